@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "app/cli.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    if (auto status = lumedra::app::runCommandLine(argc, argv))
+        return *status;
+    QApplication app(argc, argv);
+    return app.exec();
+}

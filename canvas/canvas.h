@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace lumedra {
+
+// The drawing surface of a page: a white square image and the immediate-mode operations the
+// figures are drawn with. Positions are world coordinates of the current scale (set by Scale,
+// y growing upwards in every world the program uses); the pen, fill, raster mode and font are
+// a drawing state that keeps its values until a routine changes it.
+//
+// Rendering is aliased so that raster modes, fills and pixel probes work on exact pixels.
+// Points are stamped straight into the image, the one hot path (figures plot up to ~10^6 dots).
+// A CanvasView shows the image; the canvas records what changed since the view last looked.
+class Canvas {
+public:
+    // Scale modes: world coordinates after Scale, twips or pixels (origin top-left, y down).
+    enum ScaleModes { ScaleUser = 0, ScaleTwips = 1, ScalePixels = 3 };
+    // Line styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible, 6 solid.
+    // Any style but solid needs a pen of width 1; wider pens always draw solid.
+    enum DrawStyles { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
+    // Fill styles used by the figures.
+    enum FillStyles { FillSolid = 0, FillTransparent = 1 };
+    // Raster modes, as the binary raster operations 1..16 (13 copy pen, 2 not-merge-pen,
+    // 6 invert and the others).
+    enum DrawModes { Blackness = 1, NotMergePen = 2, Invert = 6, XorPen = 7, CopyPen = 13 };
+
+    // What Point returns for a point outside the image: no real pixel is transparent.
+    static constexpr QRgb kOutside = 0;
+
+    explicit Canvas(QSize innerPixels);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    QSize pixelSize() const { return m_image.size(); }
+    // The picture as drawn so far (RGB32, 96 dots per inch).
+    const QImage& image() const;
+
+    // ---- world -------------------------------------------------------------------------
+    // (x1, y1) is the top-left corner, (x2, y2) the bottom-right; switches to ScaleUser.
+    void Scale(float x1, float y1, float x2, float y2);
+    void setScaleMode(int mode);
+    int ScaleMode() const { return m_scaleMode; }
+    float ScaleLeft() const { return m_scaleLeft; }
+    float ScaleTop() const { return m_scaleTop; }
+    float ScaleWidth() const { return m_scaleWidth; }
+    float ScaleHeight() const { return m_scaleHeight; }
+
+    // Continuous device position of a world point (pixel centres at .5) and its pixel.
+    QPointF toDevice(double x, double y) const;
+    QPoint toPixel(double x, double y) const;
+    // World position of a device position.
+    QPointF toWorld(QPointF device) const;
+    // World length of n pixels across (x) and down (y, signed as the world's y axis).
+    double pixelsToWorldX(double n) const { return n * m_scaleWidth / width(); }
+    double pixelsToWorldY(double n) const { return n * m_scaleHeight / height(); }
+
+    // ---- drawing state -----------------------------------------------------------------
+    QRgb ForeColor() const { return m_foreColor; }
+    void setForeColor(QRgb c) { m_foreColor = c; }
+    QRgb BackColor() const { return m_backColor; }
+    void setBackColor(QRgb c) { m_backColor = c; }
+    int DrawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    int DrawStyle() const { return m_drawStyle; }
+    void setDrawStyle(int s) { m_drawStyle = s; }
+    int FillStyle() const { return m_fillStyle; }
+    void setFillStyle(int s) { m_fillStyle = s; }
+    QRgb FillColor() const { return m_fillColor; }
+    void setFillColor(QRgb c) { m_fillColor = c; }
+    int DrawMode() const { return m_drawMode; }
+    void setDrawMode(int m) { m_drawMode = (m < 1 || m > 16) ? CopyPen : m; }
+    QString FontName() const { return m_fontName; }
+    void setFontName(const QString& name) { m_fontName = name; }
+    double FontSize() const { return m_fontSize; }
+    void setFontSize(double points) { m_fontSize = points; }
+    bool FontBold() const { return m_fontBold; }
+    void setFontBold(bool bold) { m_fontBold = bold; }
+    float CurrentX() const { return m_currentX; }
+    float CurrentY() const { return m_currentY; }
+    void setCurrentX(float x) { m_currentX = x; }
+    void setCurrentY(float y) { m_currentY = y; }
+    // Kept and reported; the image is always kept, so it changes nothing visible.
+    bool AutoRedraw() const { return m_autoRedraw; }
+    void setAutoRedraw(bool on) { m_autoRedraw = on; }
+
+    // ---- operations --------------------------------------------------------------------
+    // Clears the image to BackColor.
+    void Cls();
+    // A segment in the given colour (ForeColor without one).
+    void Line(float x1, float y1, float x2, float y2);
+    void Line(float x1, float y1, float x2, float y2, QRgb color);
+    // A rectangle outline (Line with B), filled with FillColor when FillStyle is solid.
+    void LineB(float x1, float y1, float x2, float y2);
+    void LineB(float x1, float y1, float x2, float y2, QRgb color);
+    // A solid rectangle, inside and edge in the colour, whatever FillStyle is (Line with BF).
+    void LineBF(float x1, float y1, float x2, float y2, QRgb color);
+    // A circle of radius r (world units across), filled with FillColor when FillStyle is solid.
+    void Circle(float x, float y, float r);
+    void Circle(float x, float y, float r, QRgb color);
+    // An arc from angle start to angle end (radians, counter-clockwise as seen on the screen).
+    // A negative angle also draws the radius to that end of the arc.
+    void Arc(float x, float y, float r, QRgb color, double start, double end);
+    // An ellipse whose vertical radius is aspect times its horizontal one; r is the horizontal
+    // radius when aspect < 1 and the vertical one otherwise.
+    void Ellipse(float x, float y, float r, QRgb color, double aspect);
+    // One point; with DrawWidth above 1 a round dot of that diameter centred on the point.
+    void PSet(float x, float y);
+    void PSet(float x, float y, QRgb color);
+    // Text in ForeColor and the canvas font, its first cell's top-left corner at
+    // (CurrentX, CurrentY), on a transparent background.
+    void Print(const QString& text);
+    // A number in the canvas's print form: a blank or minus sign, the digits, a blank.
+    void Print(double number);
+    // The colour of the pixel under a world point; kOutside off the image.
+    QRgb Point(float x, float y) const;
+
+    // Flood fill in surface mode from a device pixel: the 4-connected area whose colour equals
+    // `surface` is painted with FillColor. Returns the number of pixels painted.
+    int FloodFillPixels(QPoint start, QRgb surface);
+    // A polygon in device pixels, even-odd rule, painted with a solid colour; no outline, and
+    // the drawing state neither takes part nor changes.
+    void FillPolygon(const QPoint* vertices, int count, QRgb color);
+
+    // The numeric print form of a number: " 5 ", "-2 ", " .5 ", " 1.30496954492866E+15 ".
+    static QString formatNumber(double number);
+
+    // The part of the image changed since the last call (empty when nothing changed).
+    QRect takeDirty();
+
+private:
+    double width() const { return m_image.width(); }
+    double height() const { return m_image.height(); }
+    void updateMapping();
+    QPainter& painter(bool forText = false);
+    void endPainter() const;
+    void preparePen(QRgb color);
+    void prepareBrush(bool fill, QRgb color);
+    void markDirty(const QRectF& deviceRect, double margin);
+    void markDirtyPixel(int x, int y, int radius);
+    void stamp(int px, int py, QRgb color);
+    void drawEllipseArc(float x, float y, float r, QRgb color, double aspect, bool arc,
+                        double start, double end);
+    const std::vector<QPoint>& dotStamp(int width);
+
+    QImage m_image;
+    mutable std::unique_ptr<QPainter> m_painter;
+
+    int m_scaleMode = ScalePixels;
+    float m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 1, m_scaleHeight = 1;
+    double m_sx = 1, m_sy = 1; // device units per world unit
+
+    QRgb m_foreColor;
+    QRgb m_backColor;
+    QRgb m_fillColor;
+    int m_drawWidth = 1;
+    int m_drawStyle = Solid;
+    int m_fillStyle = FillTransparent;
+    int m_drawMode = CopyPen;
+    QString m_fontName;
+    double m_fontSize = 8.25;
+    bool m_fontBold = false;
+    float m_currentX = 0, m_currentY = 0;
+    bool m_autoRedraw = false;
+
+    int m_dirtyLeft, m_dirtyTop, m_dirtyRight, m_dirtyBottom;
+    std::array<std::vector<QPoint>, 33> m_stamps;
+};
+
+} // namespace lumedra

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include <QFrame>
+#include <QTimer>
+
+namespace lumedra {
+
+class Canvas;
+
+// The widget that shows a Canvas: a sunken frame whose inside is the canvas's image, pixel for
+// pixel. It only shows; it never draws into the canvas. It looks for changes once a frame and
+// repaints what changed, so a figure grows on screen while it is drawn.
+//
+// Controls laid over the canvas (labels, pictures, line shapes) are children of the view; the
+// helpers below place them by world or by canvas twips, from the inner top-left corner.
+class CanvasView : public QFrame {
+    Q_OBJECT
+public:
+    // frameWidth: the sunken border in pixels; the view is the canvas plus that border.
+    CanvasView(Canvas& canvas, int frameWidth, QWidget* parent = nullptr);
+
+    Canvas& canvas() const { return m_canvas; }
+    int borderWidth() const { return m_border; }
+
+    // The widget position of a world point of the canvas's current scale.
+    QPoint worldToWidget(double x, double y) const;
+    // The widget position of a place given in twips from the canvas's inner top-left corner.
+    QPoint twipsToWidget(double left, double top) const;
+
+    // What a reader sees in the canvas's place: the image and every visible control over it,
+    // at the canvas's inner size.
+    QImage snapshot();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    Canvas& m_canvas;
+    int m_border;
+    QTimer m_refresh;
+};
+
+} // namespace lumedra

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "canvas/step_runner.h"
+
+namespace lumedra {
+
+namespace {
+constexpr int kFrameMs = 16;
+constexpr qint64 kTurnBudgetNs = 10'000'000;
+// What an instant runner reports as the time since the last frame: long enough for any
+// animation that steps by elapsed time to reach its end.
+constexpr double kInstantFrameMs = 1e9;
+} // namespace
+
+StepRunner::Speed StepRunner::s_defaultSpeed = StepRunner::Speed::Default;
+
+void StepRunner::setDefaultSpeed(Speed speed)
+{
+    s_defaultSpeed = speed;
+}
+
+StepRunner::Speed StepRunner::defaultSpeed()
+{
+    return s_defaultSpeed;
+}
+
+StepRunner::StepRunner(QObject* parent) : QObject(parent), m_speed(s_defaultSpeed)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &StepRunner::run);
+}
+
+StepRunner::~StepRunner()
+{
+    m_timer.stop();
+    m_script.reset();
+}
+
+void StepRunner::start(StepScript script)
+{
+    m_timer.stop();
+    m_gates = 0;
+    m_waitingAtGate = false;
+    if (m_inRun) {
+        // Started from inside the running script: the switch happens when that one yields.
+        m_next = std::move(script);
+        m_abandonPending = true;
+        return;
+    }
+    m_script = std::move(script);
+    m_sinceYield.start();
+    run();
+}
+
+void StepRunner::abandon()
+{
+    m_timer.stop();
+    m_waitingAtGate = false;
+    if (m_inRun) {
+        m_next.reset();
+        m_abandonPending = true;
+    } else {
+        m_script.reset();
+    }
+}
+
+void StepRunner::continuePressed()
+{
+    if (!m_waitingAtGate || !m_script)
+        return;
+    m_waitingAtGate = false;
+    scheduleAfter(0);
+}
+
+void StepRunner::scheduleAfter(int ms)
+{
+    m_timer.start(ms);
+}
+
+void StepRunner::run()
+{
+    if (m_inRun || !m_script)
+        return;
+    m_inRun = true;
+    QElapsedTimer turn;
+    turn.start();
+    int work = 0;
+    const bool instant = m_speed == Speed::Instant;
+    double elapsed = double(m_sinceYield.nsecsElapsed()) / 1e6;
+
+    while (m_script) {
+        bool alive = false;
+        try {
+            alive = m_script.resume(elapsed);
+        } catch (...) {
+            m_script.reset();
+            m_inRun = false;
+            throw;
+        }
+        m_sinceYield.start();
+        elapsed = 0;
+        if (m_abandonPending) {
+            m_abandonPending = false;
+            m_script = std::move(m_next);
+            elapsed = 0;
+            continue;
+        }
+        if (!alive) {
+            m_script.reset();
+            m_inRun = false;
+            emit finished();
+            return;
+        }
+        const Wait w = m_script.current();
+        switch (w.kind) {
+        case Wait::Kind::Tick:
+            if (instant)
+                continue;
+            work += w.amount;
+            if (work < m_workPerFrame && turn.nsecsElapsed() < kTurnBudgetNs)
+                continue;
+            scheduleAfter(kFrameMs);
+            m_inRun = false;
+            return;
+        case Wait::Kind::Frame:
+            if (instant) {
+                elapsed = kInstantFrameMs;
+                continue;
+            }
+            scheduleAfter(kFrameMs);
+            m_inRun = false;
+            return;
+        case Wait::Kind::Pause:
+            if (instant) {
+                elapsed = w.amount;
+                continue;
+            }
+            scheduleAfter(w.amount);
+            m_inRun = false;
+            return;
+        case Wait::Kind::Continue:
+            ++m_gates;
+            if (m_stopAtGate > 0 && m_gates == m_stopAtGate) {
+                m_inRun = false;
+                emit stoppedAtGate(m_gates);
+                return;
+            }
+            if (m_autoContinue)
+                continue;
+            m_waitingAtGate = true;
+            m_inRun = false;
+            return;
+        }
+    }
+    m_inRun = false;
+}
+
+} // namespace lumedra

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#ifndef Q_MOC_RUN // moc cannot parse the standard <coroutine> header
+#include "canvas/step_script.h"
+#endif
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+namespace lumedra {
+
+// Runs one step script at a time on the event loop, resuming it when what it waits for has
+// happened: the reader's "Continuar" (continuePressed), the next frame, or the end of a pause.
+// Between any two resumptions the event loop turns, so the window repaints and its menus work
+// while a figure draws; the runner never sleeps and never starts a nested event loop.
+//
+// Pacing. At the default speed a turn of the loop runs the script until it has reported
+// workPerFrame units of work (Wait::tick) or about 10 ms have passed, whichever comes first,
+// then waits for the next frame (~16 ms): dense runs grow visibly and the window stays live.
+// At instant speed nothing waits but the gate: ticks, frames and pauses pass at once (for
+// rendering headless and for tests). A runner can also pass every gate by itself, as if
+// "Continuar" were pressed at once, and stop at the K-th gate.
+//
+// Starting another script, abandon(), or destroying the runner destroys the running script:
+// nothing of it draws again.
+class StepRunner : public QObject {
+    Q_OBJECT
+public:
+    enum class Speed { Default, Instant };
+
+    explicit StepRunner(QObject* parent = nullptr);
+    ~StepRunner() override;
+
+    // The speed new runners start with (the program uses Default; render and tests Instant).
+    static void setDefaultSpeed(Speed speed);
+    static Speed defaultSpeed();
+
+    void setSpeed(Speed speed) { m_speed = speed; }
+    Speed speed() const { return m_speed; }
+    void setWorkPerFrame(int work) { m_workPerFrame = work > 0 ? work : 1; }
+    int workPerFrame() const { return m_workPerFrame; }
+
+    // Pass every gate at once, as if "Continuar" were pressed (headless rendering).
+    void setAutoContinue(bool on) { m_autoContinue = on; }
+    // Stop for good when the script reaches its k-th gate (1-based; 0 never stops).
+    void setStopAtGate(int k) { m_stopAtGate = k; }
+
+    // Abandons any running script and runs this one up to its first wait.
+    void start(StepScript script);
+    // Destroys the running script where it stands.
+    void abandon();
+
+    bool isRunning() const { return bool(m_script); }
+    bool isWaitingForContinue() const { return m_waitingAtGate; }
+    int gatesReached() const { return m_gates; }
+
+    // The reader pressed "Continuar": a script waiting at the gate goes on (on the next turn of
+    // the event loop). Without a waiting script it does nothing.
+    void continuePressed();
+
+signals:
+    // The script ran to its end.
+    void finished();
+    // The script reached the gate at which it was told to stop (setStopAtGate).
+    void stoppedAtGate(int k);
+
+private:
+    void run();
+    void scheduleAfter(int ms);
+
+    StepScript m_script;
+    StepScript m_next; // a script started from inside the running one
+    QTimer m_timer;
+    QElapsedTimer m_sinceYield;
+    Speed m_speed;
+    int m_workPerFrame = 2400;
+    bool m_autoContinue = false;
+    int m_stopAtGate = 0;
+    int m_gates = 0;
+    bool m_waitingAtGate = false;
+    bool m_inRun = false;
+    bool m_abandonPending = false;
+    static Speed s_defaultSpeed;
+};
+
+} // namespace lumedra

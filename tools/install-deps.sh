@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Lumedra developers
+#
+# Installs the Debian packages that building Lumedra needs and that are missing.
+#   tools/install-deps.sh          what the program and its tests need
+#   tools/install-deps.sh --all    also what regenerating pictures and fuzzing need
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  fonts-comic-neue fonts-dejavu-core
+  libbenchmark-dev libmuparser-dev
+)
+if [[ "${1:-}" == "--all" ]]; then
+  packages+=(
+    texlive-latex-base texlive-latex-recommended texlive-lang-portuguese
+    texlive-fonts-recommended dvisvgm
+    clang libclang-rt-dev xvfb xauth
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
