@@ -42,6 +42,14 @@ QStringList argumentsAfter(int argc, char** argv, int first)
     return args;
 }
 
+// Headless commands print only their own results and errors: Qt's notes about the session
+// (no runtime folder, a platform without window sizes) are not the reader's business.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 } // namespace
 
 void printError(const QString& message)
@@ -65,6 +73,7 @@ std::optional<int> runCommandLine(int argc, char** argv)
 
     // Every command runs headless, whatever display there is.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
     if (command == QLatin1String("eval")) {
         QCoreApplication app(argc, argv);
         return evalCommand(argumentsAfter(argc, argv, 2));
@@ -76,7 +85,6 @@ std::optional<int> runCommandLine(int argc, char** argv)
     }
     if (command == QLatin1String("render")) {
         QApplication app(argc, argv);
-        ui::installFontSubstitutions();
         return renderCommand(argumentsAfter(argc, argv, 2));
     }
     printError(QStringLiteral("comando desconhecido: %1 (lumedra --help mostra os comandos)")

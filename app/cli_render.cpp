@@ -2,12 +2,126 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/cli.h"
 
+#include "app/startup.h"
+#include "canvas/canvas_view.h"
+#include "canvas/step_runner.h"
+#include "golden/constructions.h"
+#include "golden/form1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <optional>
+
 namespace lumedra::app {
 
-int renderCommand(const QStringList&)
+namespace {
+
+struct RenderRequest {
+    QString figure;
+    QString output;
+    int gate = 0; // 0: pass every gate
+};
+
+// What a figure renders to, or the one-line reason it cannot be rendered.
+struct Rendered {
+    QImage image;
+    QString error;
+};
+
+Rendered renderGolden(int n, int gate)
 {
-    printError(QStringLiteral("render: em construção"));
-    return 2;
+    if (n < 1 || n > golden::Form1::kConstructions)
+        return {{}, QStringLiteral("não há construção %1 (1 a 38)").arg(n)};
+    if (!golden::constructionRoutine(n))
+        return {{}, QStringLiteral("a construção %1 ainda não é desenhada nesta versão").arg(n)};
+
+    golden::Form1 page;
+    StepRunner& runner = page.runner();
+    runner.setSpeed(StepRunner::Speed::Instant);
+    runner.setAutoContinue(true);
+    runner.setStopAtGate(gate);
+    page.show();
+    page.Command9_Click(n);
+    if (gate > 0 && runner.gatesReached() < gate) {
+        return {{}, QStringLiteral("a construção %1 tem %2 paragens; não há paragem %3")
+                        .arg(n)
+                        .arg(runner.gatesReached())
+                        .arg(gate)};
+    }
+    return {page.canvasView()->snapshot(), {}};
+}
+
+Rendered render(const RenderRequest& request)
+{
+    static const QRegularExpression golden(QStringLiteral("^golden/(\\d{1,3})$"));
+    static const QRegularExpression fibonacci(
+        QStringLiteral("^fibonacci/(rabbits|domino|illusion|misc|word)/(\\d{1,3})$"));
+    if (const auto m = golden.match(request.figure); m.hasMatch())
+        return renderGolden(m.captured(1).toInt(), request.gate);
+    if (fibonacci.match(request.figure).hasMatch())
+        return {{}, QStringLiteral("as figuras da página de Fibonacci ainda não são desenhadas "
+                                   "nesta versão")};
+    return {{}, QStringLiteral("figura desconhecida: %1 (lumedra --help mostra as figuras)")
+                    .arg(request.figure)};
+}
+
+} // namespace
+
+int renderCommand(const QStringList& args)
+{
+    RenderRequest request;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("-o") || a == QLatin1String("--gate")) {
+            if (i + 1 >= args.size()) {
+                printError(QStringLiteral("render: falta o valor de %1").arg(a));
+                return 2;
+            }
+            const QString value = args[++i];
+            if (a == QLatin1String("-o")) {
+                request.output = value;
+            } else {
+                bool ok = false;
+                request.gate = value.toInt(&ok);
+                if (!ok || request.gate < 1) {
+                    printError(QStringLiteral("render: --gate quer um número inteiro positivo, "
+                                              "não %1").arg(value));
+                    return 2;
+                }
+            }
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            printError(QStringLiteral("render: opção desconhecida: %1").arg(a));
+            return 2;
+        } else if (request.figure.isEmpty()) {
+            request.figure = a;
+        } else {
+            printError(QStringLiteral("render: argumento a mais: %1").arg(a));
+            return 2;
+        }
+    }
+    if (request.figure.isEmpty()) {
+        printError(QStringLiteral("render: falta a figura (por exemplo golden/1)"));
+        return 2;
+    }
+    if (request.output.isEmpty()) {
+        printError(QStringLiteral("render: falta -o FICHEIRO.png"));
+        return 2;
+    }
+
+    setUpApplication(*qApp);
+    StepRunner::setDefaultSpeed(StepRunner::Speed::Instant);
+    const Rendered rendered = render(request);
+    if (!rendered.error.isEmpty()) {
+        printError(QStringLiteral("render: %1").arg(rendered.error));
+        return 2;
+    }
+    if (!rendered.image.save(request.output, "PNG")) {
+        printError(QStringLiteral("render: não foi possível gravar %1").arg(request.output));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace lumedra::app

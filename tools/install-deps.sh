@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-  fonts-comic-neue fonts-dejavu-core
+  fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev libmuparser-dev
 )
 if [[ "${1:-}" == "--all" ]]; then

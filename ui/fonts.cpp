@@ -13,8 +13,8 @@ struct Substitution {
 };
 constexpr Substitution kSubstitutions[] = {
     {"Comic Sans MS", "Comic Neue"},
-    {"MS Sans Serif", "DejaVu Sans"},
-    {"MS Serif", "DejaVu Serif"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"MS Serif", "Liberation Serif"},
 };
 } // namespace
 

@@ -8,8 +8,10 @@
 namespace lumedra::ui {
 
 // The pages were designed with three Windows faces. This is the one place that maps them to
-// the nearest free faces: "Comic Sans MS" to Comic Neue, "MS Sans Serif" to DejaVu Sans and
-// "MS Serif" to DejaVu Serif. Call once before any text is laid out; calling again is harmless.
+// the nearest free faces: "Comic Sans MS" to Comic Neue, "MS Sans Serif" to Liberation Sans and
+// "MS Serif" to Liberation Serif. The Liberation faces have the widths of the faces the pages
+// were laid out with, so labels keep to their boxes (DejaVu Sans runs some 15 % wider).
+// Call once before any text is laid out; calling again is harmless.
 void installFontSubstitutions();
 
 // A font of the design: face name as written there, size in points, bold or not.

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "app/navigator.h"
+
+#include "app/empty_page.h"
+#include "app/form2.h"
+#include "fibonacci/form3.h"
+#include "golden/form1.h"
+
+#include <QCoreApplication>
+
+namespace lumedra::app {
+
+using ui::PageId;
+
+Navigator::Navigator() : m_quit([] { QCoreApplication::quit(); })
+{
+    m_form2 = std::make_unique<Form2>();
+    connect(m_form2.get(), &Form2::showRequested, this, &Navigator::show, Qt::QueuedConnection);
+    connect(m_form2.get(), &Form2::quitRequested, this, &Navigator::quit, Qt::QueuedConnection);
+}
+
+Navigator::~Navigator() = default;
+
+void Navigator::start()
+{
+    m_form2->show();
+}
+
+ui::PageWindow* Navigator::page(PageId page) const
+{
+    switch (page) {
+    case PageId::Title: return m_form2.get();
+    case PageId::Golden: return m_form1.get();
+    case PageId::Fibonacci: return m_form3.get();
+    case PageId::Comments: return m_form4.get();
+    case PageId::Instructions: return m_form5.get();
+    case PageId::None: break;
+    }
+    return nullptr;
+}
+
+void Navigator::load(PageId page)
+{
+    if (this->page(page))
+        return;
+    // Signals from a page are queued: the page may be unloaded by them, and must not be
+    // destroyed inside its own handler.
+    const auto queued = Qt::QueuedConnection;
+    switch (page) {
+    case PageId::Golden:
+        m_form1 = std::make_unique<golden::Form1>();
+        connect(m_form1.get(), &golden::Form1::showRequested, this, &Navigator::show, queued);
+        connect(m_form1.get(), &golden::Form1::leaveRequested, this,
+                [this](PageId target) { leave(PageId::Golden, target); }, queued);
+        connect(m_form1.get(), &golden::Form1::quitRequested, this, &Navigator::quit, queued);
+        break;
+    case PageId::Fibonacci:
+        m_form3 = std::make_unique<fibonacci::Form3>();
+        connect(m_form3.get(), &fibonacci::Form3::showRequested, this, &Navigator::show, queued);
+        connect(m_form3.get(), &fibonacci::Form3::leaveRequested, this,
+                [this](PageId target) { leave(PageId::Fibonacci, target); }, queued);
+        connect(m_form3.get(), &fibonacci::Form3::quitRequested, this, &Navigator::quit, queued);
+        break;
+    case PageId::Comments:
+        m_form4 = std::make_unique<EmptyPage>(QStringLiteral("COMENTÁRIOS"), QPoint(45, 675),
+                                              QSize(15240, 10710),
+                                              QStringLiteral("Fechar este editor"));
+        connect(m_form4.get(), &EmptyPage::leaveRequested, this,
+                [this] { leave(PageId::Comments, PageId::None); }, queued);
+        connect(m_form4.get(), &EmptyPage::quitRequested, this, &Navigator::quit, queued);
+        break;
+    case PageId::Instructions:
+        m_form5 = std::make_unique<EmptyPage>(QStringLiteral("INSTRUÇÕES"), QPoint(45, 375),
+                                              QSize(9330, 10700), QStringLiteral("Fechar"));
+        connect(m_form5.get(), &EmptyPage::leaveRequested, this,
+                [this] { leave(PageId::Instructions, PageId::None); }, queued);
+        connect(m_form5.get(), &EmptyPage::quitRequested, this, &Navigator::quit, queued);
+        break;
+    case PageId::Title:
+    case PageId::None:
+        break;
+    }
+}
+
+void Navigator::unload(PageId page)
+{
+    switch (page) {
+    case PageId::Golden: m_form1.reset(); break;
+    case PageId::Fibonacci: m_form3.reset(); break;
+    case PageId::Comments: m_form4.reset(); break;
+    case PageId::Instructions: m_form5.reset(); break;
+    case PageId::Title:
+    case PageId::None: break;
+    }
+}
+
+void Navigator::show(PageId page)
+{
+    if (page == PageId::None)
+        return;
+    load(page);
+    ui::PageWindow* window = this->page(page);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Navigator::leave(PageId page, PageId target)
+{
+    if (page == PageId::Title || page == PageId::None)
+        return;
+    unload(page);
+    // The instructions viewer starts afresh when it is next opened; the other pages wait,
+    // loaded, fresh and hidden, for their next visit.
+    if (page != PageId::Instructions)
+        load(page);
+    show(target);
+}
+
+void Navigator::quit()
+{
+    m_quit();
+}
+
+} // namespace lumedra::app

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include "ui/page_id.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace lumedra::golden {
+class Form1;
+}
+namespace lumedra::fibonacci {
+class Form3;
+}
+namespace lumedra::ui {
+class PageWindow;
+}
+
+namespace lumedra::app {
+
+class Form2;
+class EmptyPage;
+
+// Owns the pages and moves the reader between them.
+//
+// - show: load the page if it is not loaded and bring it up, over the others, without waiting.
+// - leave (the golden-number, Fibonacci and comments pages): unload the page (everything drawn
+//   or set on it is lost, and a construction in progress with it), load it again at once,
+//   hidden and fresh, then show the target page, if any. Leaving without a target uncovers the
+//   title page, or whichever page was open beneath.
+// - the instructions viewer is unloaded when it is closed and starts afresh the next time.
+// - quit: end the program.
+// The title page is shown at start and is never hidden.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator();
+    ~Navigator() override;
+
+    // Shows the title page.
+    void start();
+
+    void show(ui::PageId page);
+    void leave(ui::PageId page, ui::PageId target);
+    void quit();
+
+    // The page's window while it is loaded, else nullptr.
+    ui::PageWindow* page(ui::PageId page) const;
+    golden::Form1* golden() const { return m_form1.get(); }
+    fibonacci::Form3* fibonacci() const { return m_form3.get(); }
+
+    // What ending the program does (by default: leave the event loop).
+    void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
+
+private:
+    void load(ui::PageId page);
+    void unload(ui::PageId page);
+
+    std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<golden::Form1> m_form1;
+    std::unique_ptr<fibonacci::Form3> m_form3;
+    std::unique_ptr<EmptyPage> m_form4;
+    std::unique_ptr<EmptyPage> m_form5;
+    std::function<void()> m_quit;
+};
+
+} // namespace lumedra::app

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+class QApplication;
+
+namespace lumedra::app {
+
+// What every run with windows sets up once: the style, the font faces, the pages' default
+// font, Qt's own texts in European Portuguese, and the program's icon.
+void setUpApplication(QApplication& app);
+
+} // namespace lumedra::app

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "golden/constructions.h"
+
+#include "golden/form1.h"
+
+#include <array>
+
+namespace lumedra::golden {
+
+Construction constructionRoutine(int n)
+{
+    static const std::array<Construction, Form1::kConstructions + 1> kRoutines = {
+        nullptr,        // there is no construction 0
+        &Construction1, &Construction2, &Construction3, &Construction4,
+    };
+    if (n < 1 || n > Form1::kConstructions)
+        return nullptr;
+    return kRoutines[size_t(n)];
+}
+
+void start(Form1& page)
+{
+    page.ResetCanvas();
+    page.DisableConstructionButtons();
+}
+
+} // namespace lumedra::golden

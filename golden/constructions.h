@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include "canvas/canvas.h"
+#include "canvas/palette.h"
+#include "canvas/step_script.h"
+
+#include <QString>
+
+namespace lumedra::golden {
+
+class Form1;
+
+// A construction of the golden-number page: a step script that draws on the page's canvas,
+// pausing at the page's gate (co_yield page.WaitForContinue()).
+using Construction = StepScript (*)(Form1& page);
+
+// The routine of construction n (1..38); nullptr for a number this version does not draw.
+Construction constructionRoutine(int n);
+
+// The constructions, one source file per group.
+StepScript Construction1(Form1& page); // extreme and mean ratio
+StepScript Construction2(Form1& page); // Pythagorean triangle and the bisector of C
+StepScript Construction3(Form1& page); // equilateral triangle in its circle
+StepScript Construction4(Form1& page); // three concentric circles and a tangent
+
+// What every construction starts with: ResetCanvas, then DisableConstructionButtons.
+void start(Form1& page);
+
+// A label: the text printed with its top-left corner at (x, y), in ForeColor.
+inline void label(Canvas& c, const QString& text, double x, double y)
+{
+    c.setCurrentX(float(x));
+    c.setCurrentY(float(y));
+    c.Print(text);
+}
+
+} // namespace lumedra::golden

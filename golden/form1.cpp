@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "golden/form1.h"
+
+#include "canvas/canvas_view.h"
+#include "canvas/palette.h"
+#include "golden/constructions.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/line_shape.h"
+#include "ui/picture_box.h"
+#include "ui/twips.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace lumedra::golden {
+
+using ui::px;
+using ui::pointTw;
+using ui::rectTw;
+
+namespace {
+
+// Inner size of the canvas: a 640-pixel square with a 2-pixel sunken border.
+constexpr int kCanvasBorder = 2;
+constexpr int kCanvasInner = 640 - 2 * kCanvasBorder;
+
+// Lefts of the twelve buttons of a row and tops of the four rows, in twips inside Frame2.
+constexpr int kButtonLefts[12] = {120, 545, 970, 1395, 1820, 2245, 2670, 3095, 3520, 3945, 4370, 4800};
+constexpr int kButtonTops[4] = {300, 720, 1140, 1560};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : ui::PageWindow(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710), parent),
+      m_canvas(QSize(kCanvasInner, kCanvasInner))
+{
+    setObjectName(QStringLiteral("Form1"));
+    buildLayout();
+    buildMenus();
+    connect(this, &ui::PageWindow::closeRequested, this,
+            [this] { emit leaveRequested(ui::PageId::None); });
+    Load();
+}
+
+Form1::~Form1()
+{
+    // The running construction, if any, goes with the page and draws nothing more.
+    m_runner.abandon();
+}
+
+void Form1::buildLayout()
+{
+    QWidget* page = content();
+
+    ui::makeLabel(page, QStringLiteral("Label1"), QStringLiteral("NÚMERO DE OURO"),
+                  ui::designFont(QStringLiteral("Comic Sans MS"), 20.25, true), kRed,
+                  QPoint(1860, 240));
+
+    auto* shape4 = new QFrame(page);
+    shape4->setObjectName(QStringLiteral("Shape4"));
+    shape4->setGeometry(rectTw(7500, 120, 2175, 795));
+    shape4->setStyleSheet(QStringLiteral("QFrame#Shape4 { border: 2px solid rgb(255, 0, 0); }"));
+
+    ui::makeLabel(page, QStringLiteral("Label2"), QStringLiteral("Está visível o exemplo"),
+                  ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, true), kBlue,
+                  QPoint(7620, 180));
+    m_label3 = ui::makeLabel(page, QStringLiteral("Label3"), QString(),
+                             ui::designFont(QStringLiteral("MS Sans Serif"), 13.5, true), kRed,
+                             QPoint(8400, 480), QSize(435, 375));
+    m_label3->setAlignment(Qt::AlignCenter);
+
+    m_view = new CanvasView(m_canvas, kCanvasBorder, page);
+    m_view->setObjectName(QStringLiteral("Picture1"));
+    m_view->move(pointTw(60, 1020));
+
+    // The three bars of the extreme and mean ratio, laid over the canvas.
+    struct Bar {
+        int lengthTw;
+        int width;
+        QRgb color;
+    };
+    const Bar bars[4] = {{0, 0, 0}, {4500, 2, QBColor(12)}, {2625, 2, QBColor(10)}, {7125, 1, QBColor(9)}};
+    for (int k = 1; k <= 3; ++k) {
+        m_shapes[size_t(k)] = new ui::LineShape(Qt::Horizontal, px(bars[k].lengthTw), bars[k].width,
+                                                QColor::fromRgb(bars[k].color), m_view);
+        m_shapes[size_t(k)]->setObjectName(QStringLiteral("Shape%1").arg(k));
+        m_shapes[size_t(k)]->hide();
+    }
+
+    m_frame2 = new QGroupBox(QStringLiteral("Construção número ..."), page);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2->setGeometry(rectTw(9840, 0, 5235, 1995));
+    m_frame2->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { color: rgb(0, 0, 255); }"));
+    const QFont buttonFont = ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+    for (int n = 1; n <= kConstructions; ++n) {
+        auto* button = new QPushButton(QString::number(n), m_frame2);
+        button->setObjectName(QStringLiteral("Command9_%1").arg(n));
+        button->setFont(buttonFont);
+        button->setGeometry(rectTw(kButtonLefts[(n - 1) % 12], kButtonTops[(n - 1) / 12], 315, 315));
+        button->setStyleSheet(QStringLiteral("padding: 0px;"));
+        connect(button, &QPushButton::clicked, this, [this, n] { Command9_Click(n); });
+        m_command9[size_t(n)] = button;
+    }
+
+    m_continuar = new QPushButton(QStringLiteral("Continuar"), page);
+    m_continuar->setObjectName(QStringLiteral("Continuar"));
+    m_continuar->setGeometry(rectTw(9900, 2040, 5175, 435));
+    m_continuar->setFont(ui::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+    m_continuar->setAutoFillBackground(true);
+    connect(m_continuar, &QPushButton::clicked, this, &Form1::Continuar_Click);
+
+    for (int i = 0; i < kExplanations; ++i) {
+        auto* picture = new ui::PictureBox(page);
+        picture->setObjectName(QStringLiteral("Image2_%1").arg(i));
+        const bool empty = i == 0 || i == 39 || i == 40;
+        picture->resize(empty ? ui::sizeTw(4575, 5355) : ui::sizeTw(4770, 7830));
+        const QString path = QStringLiteral(":/golden/image2_%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+        if (!empty && QFile::exists(path))
+            picture->setSource(path);
+        m_image2[size_t(i)] = picture;
+    }
+
+    m_image1 = new ui::PictureBox(page);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(rectTw(720, 4920, 9525, 9525));
+}
+
+void Form1::buildMenus()
+{
+    QMenu* file = fileMenu();
+    QAction* closePage = file->addAction(QStringLiteral("Fechar esta página"));
+    connect(closePage, &QAction::triggered, this, [this] { emit leaveRequested(ui::PageId::None); });
+    QAction* quit = file->addAction(QStringLiteral("Abandonar o programa"));
+    connect(quit, &QAction::triggered, this, &Form1::quitRequested);
+
+    connect(addMenuBarAction(QStringLiteral("Fibonacci")), &QAction::triggered, this,
+            [this] { emit leaveRequested(ui::PageId::Fibonacci); });
+    connect(addMenuBarAction(QStringLiteral("Instruções")), &QAction::triggered, this,
+            [this] { emit showRequested(ui::PageId::Instructions); });
+    connect(addMenuBarAction(QStringLiteral("Comentários")), &QAction::triggered, this,
+            [this] { emit leaveRequested(ui::PageId::Comments); });
+}
+
+void Form1::Load()
+{
+    // 1. The canvas is in pixels at design: its inner size is read first.
+    m_canvas.setScaleMode(Canvas::ScalePixels);
+    m_canvasPixelWidth = m_canvas.ScaleWidth();
+    m_canvasPixelHeight = m_canvas.ScaleHeight();
+    // 2.
+    m_canvas.Scale(-10, 10, 10, -10);
+    // 3. The canvas's place and size are those of the layout.
+    m_view->move(pointTw(60, 1020));
+    // 4.
+    for (int k = 1; k <= 3; ++k)
+        setShapeVisible(k, false);
+    // 5.
+    for (int i = 0; i < kExplanations; ++i) {
+        m_image2[size_t(i)]->move(pointTw(10080, 2700));
+        m_image2[size_t(i)]->hide();
+    }
+    // 6.
+    m_image1->hide();
+    // 7.
+    m_label3->setText(QString());
+    // 8.
+    setContinuarFace(false);
+    m_continuar->setEnabled(false);
+    // 9.
+    m_canvas.setAutoRedraw(false);
+}
+
+// ---- the routines every construction uses --------------------------------------------------
+
+void Form1::ResetCanvas()
+{
+    for (int k = 1; k <= 3; ++k)
+        setShapeVisible(k, false);
+    m_image1->hide();
+    setCanvasVisible(true);
+    m_canvas.Cls();
+    m_canvas.setForeColor(QBColor(9));
+    m_canvas.setDrawStyle(Canvas::Solid);
+    m_canvas.setDrawWidth(2);
+    m_canvas.setFillStyle(Canvas::FillTransparent);
+    m_canvas.setDrawMode(Canvas::CopyPen);
+    m_canvas.Scale(-10, 10, 10, -10);
+    m_canvas.setFontBold(true);
+}
+
+void Form1::DisableConstructionButtons()
+{
+    for (int n = 1; n <= kConstructions; ++n)
+        m_command9[size_t(n)]->setEnabled(false);
+}
+
+void Form1::EnableConstructionButtons()
+{
+    for (int n = 1; n <= kConstructions; ++n)
+        m_command9[size_t(n)]->setEnabled(true);
+}
+
+void Form1::HideExplanations()
+{
+    for (int i = 0; i < kExplanations; ++i)
+        m_image2[size_t(i)]->hide();
+}
+
+Wait Form1::WaitForContinue()
+{
+    setContinuarFace(true);
+    m_continuar->setEnabled(true);
+    m_continuePressed = false;
+    return Wait::forContinue();
+}
+
+void Form1::FinishConstruction()
+{
+    m_continuar->setEnabled(false);
+    setContinuarFace(false);
+    EnableConstructionButtons();
+}
+
+void Form1::setContinuarFace(bool yellow)
+{
+    QPalette palette = m_continuar->palette();
+    const QColor face = yellow ? QColor(255, 255, 0)
+                               : QPalette().color(QPalette::Active, QPalette::Button);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Inactive, QPalette::Button, face);
+    m_continuar->setPalette(palette);
+}
+
+QPoint Form1::WorldToPixel(double x, double y) const
+{
+    // std::nearbyint rounds halves to even in the default rounding mode.
+    const double px = (m_canvasPixelWidth / 20.0) * (x + 10.0);
+    const double py = (-m_canvasPixelHeight / 20.0) * (y - 10.0);
+    return {int(std::nearbyint(px)), int(std::nearbyint(py))};
+}
+
+void Form1::FloodFillAt(float x, float y, int colorIndex)
+{
+    m_canvas.setFillStyle(Canvas::FillSolid);
+    m_canvas.setFillColor(QBColor(colorIndex));
+    const QPoint start = WorldToPixel(x, y);
+    const QRgb surface = m_canvas.Point(x, y);
+    m_canvas.FloodFillPixels(start, surface);
+    m_canvas.setFillStyle(Canvas::FillTransparent);
+}
+
+void Form1::setExplanationVisible(int index, bool visible)
+{
+    if (index >= 0 && index < kExplanations)
+        m_image2[size_t(index)]->setVisible(visible);
+}
+
+bool Form1::isExplanationVisible(int index) const
+{
+    return index >= 0 && index < kExplanations && !m_image2[size_t(index)]->isHidden();
+}
+
+ui::PictureBox* Form1::Image2(int index) const
+{
+    return index >= 0 && index < kExplanations ? m_image2[size_t(index)] : nullptr;
+}
+
+void Form1::setCanvasVisible(bool visible)
+{
+    m_view->setVisible(visible);
+}
+
+ui::LineShape* Form1::Shape(int k) const
+{
+    return k >= 1 && k <= 3 ? m_shapes[size_t(k)] : nullptr;
+}
+
+void Form1::placeShape(int k, float left, float top)
+{
+    if (auto* shape = Shape(k))
+        shape->placeStartAt(m_view->worldToWidget(left, top));
+}
+
+void Form1::setShapeVisible(int k, bool visible)
+{
+    if (auto* shape = Shape(k))
+        shape->setVisible(visible);
+}
+
+QPushButton* Form1::Command9(int n) const
+{
+    return n >= 1 && n <= kConstructions ? m_command9[size_t(n)] : nullptr;
+}
+
+int Form1::explanationOf(int n)
+{
+    if (n == 37)
+        return 41;
+    if (n == 38)
+        return 42;
+    return n;
+}
+
+// ---- events --------------------------------------------------------------------------------
+
+void Form1::Command9_Click(int n)
+{
+    if (n < 1 || n > kConstructions)
+        return;
+    HideExplanations();
+    m_label3->setText(QString::number(n));
+    setExplanationVisible(explanationOf(n), true);
+    if (Construction routine = constructionRoutine(n)) {
+        m_runner.start(routine(*this));
+    } else {
+        // A construction not drawn by this version of the program: a blank canvas under its
+        // number, rather than the figure of another construction.
+        m_runner.abandon();
+        ResetCanvas();
+    }
+}
+
+void Form1::Continuar_Click()
+{
+    m_continuePressed = true;
+    m_runner.continuePressed();
+}
+
+} // namespace lumedra::golden
