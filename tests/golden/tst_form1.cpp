@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// The golden-number page: its state after load, the dispatch of the 38 buttons, the
+// stop-and-continue gate, the flood fill and the pacing of a construction at the default speed.
+#include "golden_fixture.h"
+
+#include "canvas/canvas_view.h"
+#include "golden/constructions.h"
+#include "ui/line_shape.h"
+#include "ui/picture_box.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace lumedra;
+using namespace lumedra::golden;
+using namespace lumedra::golden::testing;
+
+namespace {
+
+QColor buttonFace(QPushButton* b)
+{
+    return b->palette().color(QPalette::Active, QPalette::Button);
+}
+
+bool allButtonsEnabled(Form1& page, bool enabled)
+{
+    for (int n = 1; n <= Form1::kConstructions; ++n) {
+        if (page.Command9(n)->isEnabled() != enabled)
+            return false;
+    }
+    return true;
+}
+
+int visibleExplanations(Form1& page)
+{
+    int count = 0;
+    for (int i = 0; i < Form1::kExplanations; ++i)
+        count += page.isExplanationVisible(i) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
+
+    void idleAfterLoad()
+    {
+        Form1 page;
+        QCOMPARE(page.CanvasPixelWidth(), 636.0f);
+        QCOMPARE(page.CanvasPixelHeight(), 636.0f);
+        Canvas& c = page.Picture1();
+        QCOMPARE(c.ScaleLeft(), -10.0f);
+        QCOMPARE(c.ScaleTop(), 10.0f);
+        QCOMPARE(c.ScaleWidth(), 20.0f);
+        QCOMPARE(c.ScaleHeight(), -20.0f);
+        QCOMPARE(page.canvasView()->size(), QSize(640, 640));
+        QVERIFY(page.Label3()->text().isEmpty());
+        QVERIFY(!page.Continuar()->isEnabled());
+        QVERIFY(allButtonsEnabled(page, true));
+        QCOMPARE(visibleExplanations(page), 0);
+        QVERIFY(page.Image1()->isHidden());
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(page.Shape(k)->isHidden());
+        QVERIFY(!page.ContinuePressed());
+    }
+
+    void buttonGrid()
+    {
+        Form1 page;
+        // Twelve to a row, 21 pixels square, rows 28 pixels apart; 37 and 38 on the fourth row.
+        QCOMPARE(page.Command9(1)->geometry(), QRect(8, 20, 21, 21));
+        QCOMPARE(page.Command9(12)->geometry().topLeft(), QPoint(320, 20));
+        QCOMPARE(page.Command9(13)->geometry().topLeft(), QPoint(8, 48));
+        QCOMPARE(page.Command9(38)->geometry().topLeft(), QPoint(36, 104));
+        QCOMPARE(page.Command9(38)->text(), QStringLiteral("38"));
+    }
+
+    void dispatch_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("construction 2") << 2 << 2;
+        QTest::newRow("construction 4") << 4 << 4;
+        QTest::newRow("construction 36") << 36 << 36;
+        QTest::newRow("construction 37 shows picture 41") << 37 << 41;
+        QTest::newRow("construction 38 shows picture 42") << 38 << 42;
+    }
+    void dispatch()
+    {
+        QFETCH(int, button);
+        QFETCH(int, picture);
+        Form1 page;
+        page.runner().setAutoContinue(true);
+        page.setExplanationVisible(7, true); // a picture from before
+        page.Command9_Click(button);
+        QCOMPARE(page.Label3()->text(), QString::number(button));
+        QVERIFY(page.isExplanationVisible(picture));
+        QCOMPARE(visibleExplanations(page), 1);
+    }
+
+    void gateWaitsForContinuar()
+    {
+        Form1 page;
+        page.Command9_Click(2);
+        // At the first gate: "Continuar" yellow and enabled, the buttons disabled.
+        QVERIFY(page.runner().isWaitingForContinue());
+        QVERIFY(page.Continuar()->isEnabled());
+        QCOMPARE(buttonFace(page.Continuar()), QColor(255, 255, 0));
+        QVERIFY(allButtonsEnabled(page, false));
+        QCOMPARE(page.runner().gatesReached(), 1);
+
+        QTest::mouseClick(page.Continuar(), Qt::LeftButton);
+        QTRY_COMPARE(page.runner().gatesReached(), 2);
+        QVERIFY(page.runner().isWaitingForContinue());
+        QVERIFY(page.Continuar()->isEnabled());
+
+        QTest::mouseClick(page.Continuar(), Qt::LeftButton);
+        QTRY_VERIFY(!page.runner().isRunning());
+        // Idle again: grey, disabled "Continuar", every button enabled, figure and picture kept.
+        QVERIFY(!page.Continuar()->isEnabled());
+        QVERIFY(buttonFace(page.Continuar()) != QColor(255, 255, 0));
+        QVERIFY(allButtonsEnabled(page, true));
+        QVERIFY(page.isExplanationVisible(2));
+        QCOMPARE(page.Label3()->text(), QStringLiteral("2"));
+        QVERIFY(colorNear(page, -6.5, -1.5, QBColor(11))); // the circle of the last step
+    }
+
+    void continuarWhileDrawingIsForgotten()
+    {
+        Form1 page;
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        page.runner().setWorkPerFrame(1);
+        auto script = [](Form1& p) -> StepScript {
+            co_yield Wait::tick(); // still drawing
+            co_yield p.WaitForContinue();
+            p.FinishConstruction();
+        };
+        page.runner().start(script(page));
+        QVERIFY(page.runner().isRunning());
+        QVERIFY(!page.runner().isWaitingForContinue());
+        page.Continuar_Click(); // pressed while the figure draws
+        QVERIFY(page.ContinuePressed());
+        QTRY_VERIFY(page.runner().isWaitingForContinue());
+        QVERIFY(!page.ContinuePressed());
+        QTest::qWait(100);
+        QVERIFY(page.runner().isWaitingForContinue()); // it waits for a new click
+        page.Continuar_Click();
+        QTRY_VERIFY(!page.runner().isRunning());
+    }
+
+    void newConstructionReplacesTheOld()
+    {
+        Form1 page;
+        page.runner().setAutoContinue(true);
+        page.Command9_Click(4);
+        QVERIFY(colorNear(page, 0, -8, QBColor(9)));
+        page.Command9_Click(3);
+        QCOMPARE(page.Label3()->text(), QStringLiteral("3"));
+        QVERIFY(!page.isExplanationVisible(4));
+        QVERIFY(page.isExplanationVisible(3));
+        QCOMPARE(colorAt(page, 0, -8), colorName(QBColor(15))); // the old circle is gone
+    }
+
+    void resetCanvasRestoresTheDrawingState()
+    {
+        Form1 page;
+        Canvas& c = page.Picture1();
+        c.Scale(0, 1, 1, 0);
+        c.setDrawWidth(5);
+        c.setDrawMode(Canvas::Invert);
+        c.setFillStyle(Canvas::FillSolid);
+        c.setFontName(QStringLiteral("MS Serif"));
+        c.setFontSize(6);
+        c.setFontBold(false);
+        page.ResetCanvas();
+        QCOMPARE(c.ScaleLeft(), -10.0f);
+        QCOMPARE(c.ScaleHeight(), -20.0f);
+        QCOMPARE(c.ForeColor(), QBColor(9));
+        QCOMPARE(c.DrawWidth(), 2);
+        QCOMPARE(c.DrawStyle(), int(Canvas::Solid));
+        QCOMPARE(c.FillStyle(), int(Canvas::FillTransparent));
+        QCOMPARE(c.DrawMode(), int(Canvas::CopyPen));
+        QVERIFY(c.FontBold());
+        // The font's name and size are left to the constructions that follow.
+        QCOMPARE(c.FontName(), QStringLiteral("MS Serif"));
+        QCOMPARE(c.FontSize(), 6.0);
+    }
+
+    void worldToPixel_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("centre") << 0.0 << 0.0 << QPoint(318, 318);
+        QTest::newRow("top-left") << -10.0 << 10.0 << QPoint(0, 0);
+        QTest::newRow("bottom-right") << 10.0 << -10.0 << QPoint(636, 636);
+        QTest::newRow("(0, 2)") << 0.0 << 2.0 << QPoint(318, 254);
+        QTest::newRow("(-7.5, 5)") << -7.5 << 5.0 << QPoint(80, 159); // 79.5 and 159 exactly
+    }
+    void worldToPixel()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QPoint, pixel);
+        Form1 page;
+        QCOMPARE(page.WorldToPixel(x, y), pixel);
+    }
+
+    void floodFillStopsAtBlueLines()
+    {
+        Form1 page;
+        page.ResetCanvas();
+        Canvas& c = page.Picture1();
+        c.setDrawWidth(1);
+        c.Line(-3, 0, 3, 0, QBColor(9));
+        c.Line(3, 0, 3, 4, QBColor(9));
+        c.Line(3, 4, -3, 4, QBColor(9));
+        c.Line(-3, 4, -3, 0, QBColor(9));
+        page.FloodFillAt(0, 2, 14);
+        QCOMPARE(colorAt(page, 0, 2), colorName(QBColor(14)));
+        QCOMPARE(colorAt(page, 2.9, 3.9), colorName(QBColor(14)));
+        QCOMPARE(colorAt(page, 3, 2), colorName(QBColor(9)));  // the lines stay blue
+        QCOMPARE(colorAt(page, 0, 4), colorName(QBColor(9)));
+        QCOMPARE(colorAt(page, 0, 5), colorName(QBColor(15))); // outside stays white
+        QCOMPARE(colorAt(page, 5, 2), colorName(QBColor(15)));
+        QCOMPARE(c.FillStyle(), int(Canvas::FillTransparent));
+    }
+
+    void windowStaysLiveWhileDrawing()
+    {
+        // The longest gap between two turns of the event loop while construction 2 draws at
+        // the default speed, gates passed at once.
+        Form1 page;
+        page.show();
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        page.runner().setAutoContinue(true);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        probe.start();
+        QTimer::singleShot(0, &page, [&page] { page.Command9_Click(2); });
+        QTRY_VERIFY(page.Label3()->text() == QStringLiteral("2") && !page.runner().isRunning());
+        QTest::qWait(20);
+        probe.stop();
+        QVERIFY2(longest < 50, qPrintable(QStringLiteral("longest gap %1 ms").arg(longest)));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
