@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// The command line, run as a reader runs it: the built program in a separate process.
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run lumedra(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(LUMEDRA_BINARY), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void helpAndVersion()
+    {
+        const Run help = lumedra({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains(QStringLiteral("render FIGURA -o FICHEIRO.png")));
+        const Run version = lumedra({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.startsWith(QStringLiteral("lumedra ")));
+    }
+
+    void renderAConstruction()
+    {
+        const QString png = file(QStringLiteral("golden1.png"));
+        const Run run = lumedra({QStringLiteral("render"), QStringLiteral("golden/1"),
+                                 QStringLiteral("-o"), png});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(636, 636));
+        // P, marked at (2, 6) in light blue after the first gate.
+        QCOMPARE(QColor(image.pixel(382, 127)), QColor(0, 0, 255));
+        // The red bar laid over the canvas, dropped to y = 3 at the end.
+        QCOMPARE(QColor(image.pixel(200, 222)), QColor(255, 0, 0));
+    }
+
+    void renderAtAGate()
+    {
+        const QString png = file(QStringLiteral("gate1.png"));
+        const Run run = lumedra({QStringLiteral("render"), QStringLiteral("golden/1"),
+                                 QStringLiteral("--gate"), QStringLiteral("1"),
+                                 QStringLiteral("-o"), png});
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(QColor(image.pixel(382, 124)), QColor(255, 255, 255)); // P not marked yet
+        QCOMPARE(QColor(image.pixel(200, 134)), QColor(255, 0, 0));      // the red bar at 5.8
+    }
+
+    void usageFaults_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown figure") << QStringList{"render", "golden/x", "-o", "F"};
+        QTest::newRow("no such construction") << QStringList{"render", "golden/39", "-o", "F"};
+        QTest::newRow("missing -o") << QStringList{"render", "golden/1"};
+        QTest::newRow("-o without a file") << QStringList{"render", "golden/1", "-o"};
+        QTest::newRow("unknown option") << QStringList{"render", "golden/1", "-x", "-o", "F"};
+        QTest::newRow("gate past the last") << QStringList{"render", "golden/4", "--gate", "2",
+                                                           "-o", "F"};
+        QTest::newRow("gate not a number") << QStringList{"render", "golden/4", "--gate", "a",
+                                                          "-o", "F"};
+        QTest::newRow("unknown command") << QStringList{"draw", "golden/1"};
+    }
+    void usageFaults()
+    {
+        QFETCH(QStringList, args);
+        const QString out = file(QStringLiteral("fault.png"));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^F$")), out);
+        const Run run = lumedra(args);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(run.err.startsWith(QStringLiteral("lumedra: ")));
+        QVERIFY(!QFile::exists(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

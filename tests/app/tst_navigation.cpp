@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// Moving between pages: show, leave (unload and reload fresh), the instructions over a page,
+// window-manager close requests, and ending the program, also in the middle of a construction.
+#include "app/navigator.h"
+
+#include "canvas/palette.h"
+#include "canvas/step_runner.h"
+#include "fibonacci/form3.h"
+#include "golden/form1.h"
+#include "ui/page_window.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lumedra;
+using namespace lumedra::app;
+using ui::PageId;
+
+namespace {
+
+// The menu entry of a page with this text, on the menu bar or in "Ficheiro".
+QAction* menuEntry(QWidget* page, const QString& text)
+{
+    const auto* window = qobject_cast<QMainWindow*>(page);
+    for (QAction* a : window->menuBar()->actions()) {
+        if (a->text() == text)
+            return a;
+        if (a->menu()) {
+            for (QAction* sub : a->menu()->actions()) {
+                if (sub->text() == text)
+                    return sub;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void choose(QWidget* page, const QString& text)
+{
+    QAction* entry = menuEntry(page, text);
+    QVERIFY2(entry, qPrintable(text));
+    entry->trigger();
+    QCoreApplication::processEvents(); // the navigator acts on the next turn of the loop
+}
+
+bool isBlank(golden::Form1* page)
+{
+    const QImage& image = page->Picture1().image();
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            if (image.pixel(x, y) != QBColor(15))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+    int m_quits = 0;
+
+    std::unique_ptr<Navigator> makeNavigator()
+    {
+        auto nav = std::make_unique<Navigator>();
+        nav->setQuitFunction([this] { ++m_quits; });
+        nav->start();
+        return nav;
+    }
+
+private slots:
+    void init()
+    {
+        m_quits = 0;
+        StepRunner::setDefaultSpeed(StepRunner::Speed::Instant);
+    }
+
+    void titlePageMenus_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("page");
+        QTest::newRow("golden") << "Número de ouro" << int(PageId::Golden);
+        QTest::newRow("fibonacci") << "Sucessão de Fibonacci" << int(PageId::Fibonacci);
+        QTest::newRow("comments") << "Comentários" << int(PageId::Comments);
+        QTest::newRow("instructions") << "Instruções" << int(PageId::Instructions);
+    }
+    void titlePageMenus()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, page);
+        auto nav = makeNavigator();
+        QVERIFY(!nav->page(PageId(page))); // nothing is loaded before it is first shown
+        choose(nav->page(PageId::Title), entry);
+        QVERIFY(nav->page(PageId(page)));
+        QVERIFY(nav->page(PageId(page))->isVisible());
+        QVERIFY(nav->page(PageId::Title)->isVisible());
+    }
+
+    void pagesHaveTheirCaptionAndFixedSize_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("content");
+        QTest::newRow("title") << int(PageId::Title) << "NÚMERO DE OURO E SUCESSÃO DE FIBONACCI"
+                               << QSize(1016, 734);
+        QTest::newRow("golden") << int(PageId::Golden) << "NÚMERO DE OURO" << QSize(1016, 714);
+        QTest::newRow("fibonacci") << int(PageId::Fibonacci) << "SUCESSÃO DE FIBONACCI"
+                                   << QSize(1016, 714);
+        QTest::newRow("comments") << int(PageId::Comments) << "COMENTÁRIOS" << QSize(1016, 714);
+        QTest::newRow("instructions") << int(PageId::Instructions) << "INSTRUÇÕES"
+                                      << QSize(622, 713);
+    }
+    void pagesHaveTheirCaptionAndFixedSize()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QSize, content);
+        auto nav = makeNavigator();
+        nav->show(PageId(page));
+        auto* window = nav->page(PageId(page));
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->content()->size(), content);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+    }
+
+    void leavingTheGoldenPageBringsItBackFresh()
+    {
+        auto nav = makeNavigator();
+        nav->show(PageId::Golden);
+        golden::Form1* first = nav->golden();
+        first->runner().setAutoContinue(true);
+        first->Command9_Click(4);
+        QVERIFY(!isBlank(first));
+        QPointer<golden::Form1> old(first);
+
+        choose(first, QStringLiteral("Fibonacci"));
+        QVERIFY(old.isNull()); // unloaded
+        QVERIFY(nav->fibonacci()->isVisible());
+        golden::Form1* fresh = nav->golden();
+        QVERIFY(fresh); // loaded again at once, hidden
+        QVERIFY(!fresh->isVisible());
+
+        choose(nav->fibonacci(), QStringLiteral("Número de ouro"));
+        QCOMPARE(nav->golden(), fresh);
+        QVERIFY(fresh->isVisible());
+        QVERIFY(isBlank(fresh));
+        QVERIFY(fresh->Label3()->text().isEmpty());
+        QVERIFY(!fresh->Continuar()->isEnabled());
+        for (int n = 1; n <= golden::Form1::kConstructions; ++n)
+            QVERIFY(fresh->Command9(n)->isEnabled());
+        for (int i = 0; i < golden::Form1::kExplanations; ++i)
+            QVERIFY(!fresh->isExplanationVisible(i));
+    }
+
+    void leavingDuringAGateAbandonsTheConstruction()
+    {
+        auto nav = makeNavigator();
+        nav->show(PageId::Golden);
+        golden::Form1* page = nav->golden();
+        page->Command9_Click(2);
+        QVERIFY(page->runner().isWaitingForContinue());
+        QTest::mouseClick(page->Continuar(), Qt::LeftButton); // the click is queued...
+        choose(page, QStringLiteral("Comentários"));         // ...and the page left meanwhile
+        QVERIFY(nav->page(PageId::Comments)->isVisible());
+        golden::Form1* fresh = nav->golden();
+        QTest::qWait(50);
+        QVERIFY(isBlank(fresh)); // nothing of the old construction draws on the new page
+        QVERIFY(!fresh->runner().isRunning());
+        fresh->Continuar_Click(); // and "Continuar" there wakes nothing
+        QTest::qWait(20);
+        QVERIFY(isBlank(fresh));
+    }
+
+    void quitDuringAGate()
+    {
+        auto nav = makeNavigator();
+        nav->show(PageId::Golden);
+        nav->golden()->Command9_Click(3);
+        QVERIFY(nav->golden()->runner().isWaitingForContinue());
+        choose(nav->golden(), QStringLiteral("Abandonar o programa"));
+        QCOMPARE(m_quits, 1);
+    }
+
+    void closePageEntries_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("golden") << int(PageId::Golden) << "Fechar esta página";
+        QTest::newRow("fibonacci") << int(PageId::Fibonacci) << "Fechar esta página";
+        QTest::newRow("comments") << int(PageId::Comments) << "Fechar este editor";
+    }
+    void closePageEntries()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        auto nav = makeNavigator();
+        nav->show(PageId(page));
+        QPointer<QWidget> before(nav->page(PageId(page)));
+        choose(before, entry);
+        QVERIFY(before.isNull());
+        QVERIFY(nav->page(PageId(page)));
+        QVERIFY(!nav->page(PageId(page))->isVisible()); // the title page is uncovered
+        QVERIFY(nav->page(PageId::Title)->isVisible());
+    }
+
+    void closeRequestsActAsTheWayOut()
+    {
+        auto nav = makeNavigator();
+        nav->show(PageId::Golden);
+        QPointer<QWidget> golden(nav->golden());
+        QVERIFY(!golden->close()); // refused by the window...
+        QCoreApplication::processEvents();
+        QVERIFY(golden.isNull()); // ...and the page left as its menu leaves it
+        QVERIFY(!nav->golden()->isVisible());
+
+        nav->show(PageId::Instructions);
+        QVERIFY(!nav->page(PageId::Instructions)->close());
+        QCoreApplication::processEvents();
+        QVERIFY(!nav->page(PageId::Instructions)); // unloaded: it starts afresh next time
+
+        QCOMPARE(m_quits, 0);
+        QVERIFY(!nav->page(PageId::Title)->close());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_quits, 1); // the title page's way out is ending the program
+    }
+
+    void instructionsLeaveThePageAsItIs()
+    {
+        auto nav = makeNavigator();
+        nav->show(PageId::Golden);
+        golden::Form1* page = nav->golden();
+        page->Command9_Click(1);
+        QVERIFY(page->runner().isWaitingForContinue());
+        choose(page, QStringLiteral("Instruções"));
+        QVERIFY(nav->page(PageId::Instructions)->isVisible());
+        QCOMPARE(nav->golden(), page);
+        QVERIFY(page->isVisible());
+        QVERIFY(page->runner().isWaitingForContinue());
+        QCOMPARE(page->Label3()->text(), QStringLiteral("1"));
+    }
+
+    void twoPagesFromTheTitlePageAtOnce()
+    {
+        auto nav = makeNavigator();
+        choose(nav->page(PageId::Title), QStringLiteral("Número de ouro"));
+        choose(nav->page(PageId::Title), QStringLiteral("Sucessão de Fibonacci"));
+        QVERIFY(nav->golden()->isVisible());
+        QVERIFY(nav->fibonacci()->isVisible());
+    }
+
+    void quitFromEveryPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("title") << int(PageId::Title);
+        QTest::newRow("golden") << int(PageId::Golden);
+        QTest::newRow("fibonacci") << int(PageId::Fibonacci);
+        QTest::newRow("comments") << int(PageId::Comments);
+    }
+    void quitFromEveryPage()
+    {
+        QFETCH(int, page);
+        auto nav = makeNavigator();
+        nav->show(PageId(page));
+        choose(nav->page(PageId(page)), QStringLiteral("Abandonar o programa"));
+        QCOMPARE(m_quits, 1);
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
