@@ -90,13 +90,15 @@ int roundToInt(double v)
 } // namespace
 
 Canvas::Canvas(QSize innerPixels)
-    : m_image(innerPixels, QImage::Format_RGB32), m_foreColor(QBColor(0)),
+    : m_image(innerPixels, QImage::Format_RGB32), m_width(innerPixels.width()),
+      m_height(innerPixels.height()), m_foreColor(QBColor(0)),
       m_backColor(QBColor(15)), m_fillColor(QBColor(0)),
       m_fontName(QStringLiteral("MS Sans Serif"))
 {
     m_image.setDotsPerMeterX(kDotsPerMeter96);
     m_image.setDotsPerMeterY(kDotsPerMeter96);
     m_image.fill(m_backColor);
+    refreshBits();
     setScaleMode(ScalePixels);
     m_dirtyLeft = 0;
     m_dirtyTop = 0;
@@ -112,7 +114,14 @@ Canvas::~Canvas()
 const QImage& Canvas::image() const
 {
     endPainter();
+    m_bits = nullptr;
     return m_image;
+}
+
+void Canvas::refreshBits()
+{
+    m_bits = reinterpret_cast<QRgb*>(m_image.bits()); // copies first if the image is shared
+    m_stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
 }
 
 void Canvas::endPainter() const
@@ -163,21 +172,23 @@ void Canvas::updateMapping()
 {
     m_sx = m_scaleWidth != 0 ? width() / m_scaleWidth : 0;
     m_sy = m_scaleHeight != 0 ? height() / m_scaleHeight : 0;
+    m_ox = -double(m_scaleLeft) * m_sx;
+    m_oy = -double(m_scaleTop) * m_sy;
 }
 
 QPointF Canvas::toDevice(double x, double y) const
 {
-    return {(x - m_scaleLeft) * m_sx, (y - m_scaleTop) * m_sy};
+    return {x * m_sx + m_ox, y * m_sy + m_oy};
 }
 
 QPoint Canvas::toPixel(double x, double y) const
 {
-    return {roundToInt((x - m_scaleLeft) * m_sx), roundToInt((y - m_scaleTop) * m_sy)};
+    return {roundToInt(x * m_sx + m_ox), roundToInt(y * m_sy + m_oy)};
 }
 
 QPointF Canvas::toWorld(QPointF device) const
 {
-    return {m_scaleLeft + device.x() / m_sx, m_scaleTop + device.y() / m_sy};
+    return {(device.x() - m_ox) / m_sx, (device.y() - m_oy) / m_sy};
 }
 
 // ---- dirty tracking ------------------------------------------------------------------------
@@ -204,6 +215,10 @@ inline void Canvas::markDirtyPixel(int x, int y, int radius)
 
 QRect Canvas::takeDirty()
 {
+    if (m_pointsDrawn) {
+        m_pointsDrawn = false;
+        markDirty(QRectF(m_image.rect()), 0);
+    }
     QRect r = QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight - 1, m_dirtyBottom - 1))
                   .intersected(m_image.rect());
     m_dirtyLeft = m_dirtyTop = std::numeric_limits<int>::max() / 2;
@@ -217,6 +232,7 @@ void Canvas::Cls()
 {
     endPainter();
     m_image.fill(m_backColor);
+    refreshBits();
     m_currentX = 0;
     m_currentY = 0;
     markDirty(QRectF(m_image.rect()), 0);
@@ -411,18 +427,16 @@ inline void Canvas::stamp(int px, int py, QRgb color)
     markDirtyPixel(px, py, m_drawWidth / 2 + 1);
 }
 
-void Canvas::PSet(float x, float y)
+void Canvas::PSetAnyPen(float x, float y, QRgb color)
 {
-    PSet(x, y, m_foreColor);
-}
-
-void Canvas::PSet(float x, float y, QRgb color)
-{
-    const int px = roundToInt((x - m_scaleLeft) * m_sx);
-    const int py = roundToInt((y - m_scaleTop) * m_sy);
+    const QPoint p = toPixel(x, y);
+    const int px = p.x();
+    const int py = p.y();
     stamp(px, py, color);
     m_currentX = x;
     m_currentY = y;
+    if (!m_bits)
+        refreshBits();
 }
 
 void Canvas::Print(const QString& text)

@@ -74,7 +74,11 @@ public:
     QRgb BackColor() const { return m_backColor; }
     void setBackColor(QRgb c) { m_backColor = c; }
     int DrawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    void setDrawWidth(int w)
+    {
+        m_drawWidth = w < 1 ? 1 : w;
+        m_plainPoints = m_drawWidth == 1 && m_drawMode == CopyPen;
+    }
     int DrawStyle() const { return m_drawStyle; }
     void setDrawStyle(int s) { m_drawStyle = s; }
     int FillStyle() const { return m_fillStyle; }
@@ -82,7 +86,11 @@ public:
     QRgb FillColor() const { return m_fillColor; }
     void setFillColor(QRgb c) { m_fillColor = c; }
     int DrawMode() const { return m_drawMode; }
-    void setDrawMode(int m) { m_drawMode = (m < 1 || m > 16) ? CopyPen : m; }
+    void setDrawMode(int m)
+    {
+        m_drawMode = (m < 1 || m > 16) ? CopyPen : m;
+        m_plainPoints = m_drawWidth == 1 && m_drawMode == CopyPen;
+    }
     QString FontName() const { return m_fontName; }
     void setFontName(const QString& name) { m_fontName = name; }
     double FontSize() const { return m_fontSize; }
@@ -118,8 +126,8 @@ public:
     // radius when aspect < 1 and the vertical one otherwise.
     void Ellipse(float x, float y, float r, QRgb color, double aspect);
     // One point; with DrawWidth above 1 a round dot of that diameter centred on the point.
-    void PSet(float x, float y);
-    void PSet(float x, float y, QRgb color);
+    void PSet(float x, float y) { PSet(x, y, m_foreColor); }
+    inline void PSet(float x, float y, QRgb color);
     // Text in ForeColor and the canvas font, its first cell's top-left corner at
     // (CurrentX, CurrentY), on a transparent background.
     void Print(const QString& text);
@@ -142,8 +150,8 @@ public:
     QRect takeDirty();
 
 private:
-    double width() const { return m_image.width(); }
-    double height() const { return m_image.height(); }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
     void updateMapping();
     QPainter& painter(bool forText = false);
     void endPainter() const;
@@ -152,16 +160,26 @@ private:
     void markDirty(const QRectF& deviceRect, double margin);
     void markDirtyPixel(int x, int y, int radius);
     void stamp(int px, int py, QRgb color);
+    void PSetAnyPen(float x, float y, QRgb color);
+    void refreshBits();
     void drawEllipseArc(float x, float y, float r, QRgb color, double aspect, bool arc,
                         double start, double end);
     const std::vector<QPoint>& dotStamp(int width);
 
     QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
+    // The image's pixels for the points' fast path. Cleared whenever the image is handed out
+    // (it may then be shared), so that the next write goes through QImage and copies first.
+    mutable QRgb* m_bits = nullptr;
+    qsizetype m_stride = 0; // in pixels
+    double m_width;  // of the image, in pixels
+    double m_height;
 
     int m_scaleMode = ScalePixels;
     float m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 1, m_scaleHeight = 1;
+    // device = world * m_sx + m_ox (and the same down), pixel = floor(device + 0.5)
     double m_sx = 1, m_sy = 1; // device units per world unit
+    double m_ox = 0, m_oy = 0;
 
     QRgb m_foreColor;
     QRgb m_backColor;
@@ -170,6 +188,7 @@ private:
     int m_drawStyle = Solid;
     int m_fillStyle = FillTransparent;
     int m_drawMode = CopyPen;
+    bool m_plainPoints = true; // width 1, copy pen: the points' fast path
     QString m_fontName;
     double m_fontSize = 8.25;
     bool m_fontBold = false;
@@ -177,7 +196,27 @@ private:
     bool m_autoRedraw = false;
 
     int m_dirtyLeft, m_dirtyTop, m_dirtyRight, m_dirtyBottom;
+    // Points change the whole image as far as the view is concerned: dense runs of them cover
+    // large parts of it, and one flag costs the hot path less than a rectangle.
+    bool m_pointsDrawn = false;
     std::array<std::vector<QPoint>, 33> m_stamps;
 };
+
+inline void Canvas::PSet(float x, float y, QRgb color)
+{
+    // The common case, a 1-pixel point in copy mode on the image, writes the pixel directly;
+    // v >= 0 makes truncation of v + 0.5 the same rounding as everywhere else.
+    QRgb* const bits = m_bits;
+    const double fx = double(x) * m_sx + m_ox + 0.5;
+    const double fy = double(y) * m_sy + m_oy + 0.5;
+    m_currentX = x;
+    m_currentY = y;
+    if (m_plainPoints && bits && fx >= 0 && fy >= 0 && fx < m_width && fy < m_height) {
+        m_pointsDrawn = true;
+        bits[qsizetype(fy) * m_stride + qsizetype(fx)] = color | 0xff000000u;
+        return;
+    }
+    PSetAnyPen(x, y, color);
+}
 
 } // namespace lumedra
