@@ -441,8 +441,7 @@ void Canvas::PSetAnyPen(float x, float y, QRgb color)
 
 void Canvas::Print(const QString& text)
 {
-    QFont font = ui::designFont(m_fontName, m_fontSize, m_fontBold);
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = ui::rasterFont(m_fontName, m_fontSize, m_fontBold);
     QPainter& p = painter(true);
     p.setFont(font);
     p.setPen(QColor::fromRgb(m_foreColor));

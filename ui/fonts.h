@@ -7,17 +7,28 @@
 
 namespace lumedra::ui {
 
-// The pages were designed with three Windows faces. This is the one place that maps them to
-// the nearest free faces: "Comic Sans MS" to Comic Neue, "MS Sans Serif" to Liberation Sans and
-// "MS Serif" to Liberation Serif. The Liberation faces have the widths of the faces the pages
-// were laid out with, so labels keep to their boxes (DejaVu Sans runs some 15 % wider).
-// Call once before any text is laid out; calling again is harmless.
+// The pages were designed with three Windows faces: "Comic Sans MS", "MS Sans Serif" and
+// "MS Serif". This is the one place that maps them to free faces, for two uses:
+//
+// - text of the pages' controls (labels, buttons, captions), drawn smooth: Comic Neue,
+//   Liberation Sans and Liberation Serif. The Liberation faces have the widths of the faces the
+//   pages were laid out with, so labels keep to their boxes (DejaVu Sans runs some 15 % wider);
+// - text printed on a canvas, drawn pixel-exact without smoothing (fills and pixel probes need
+//   exact colours): Comic Neue, DejaVu Sans and DejaVu Serif, whose hinting keeps small bold
+//   letters bold and crisp where the Liberation faces thin out.
+
+// Installs the control-text mapping as Qt font substitutions. Call once before any text is laid
+// out; calling again is harmless.
 void installFontSubstitutions();
 
-// A font of the design: face name as written there, size in points, bold or not.
+// A font for a page's controls: design face name, size in points, bold or not.
 QFont designFont(const QString& face, double points, bool bold = false);
 
-// The free face that stands for a design face (the name itself when it is not one of the three).
+// A font for text printed on a canvas (no smoothing).
+QFont rasterFont(const QString& face, double points, bool bold = false);
+
+// The free faces that stand for a design face (the name itself when it is not one of the three).
 QString substituteFace(const QString& face);
+QString rasterFace(const QString& face);
 
 } // namespace lumedra::ui
