@@ -16,7 +16,7 @@ packages=(
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(
     texlive-latex-base texlive-latex-recommended texlive-lang-portuguese
-    texlive-fonts-recommended dvisvgm
+    texlive-fonts-recommended tex-gyre dvisvgm
     clang libclang-rt-dev xvfb xauth
   )
 fi
