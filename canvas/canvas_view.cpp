@@ -3,6 +3,7 @@
 #include "canvas/canvas_view.h"
 
 #include "canvas/canvas.h"
+#include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QPainter>
@@ -52,6 +53,10 @@ void CanvasView::paintEvent(QPaintEvent* event)
 
 QImage CanvasView::snapshot()
 {
+    // Pictures over the canvas are drawn on a worker thread when first shown; a snapshot
+    // wants them now.
+    for (auto* picture : findChildren<ui::PictureBox*>())
+        picture->ensureRendered();
     QImage shot(m_canvas.pixelSize(), QImage::Format_RGB32);
     shot.fill(Qt::white);
     render(&shot, QPoint(), QRegion(contentsRect()));

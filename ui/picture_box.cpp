@@ -2,50 +2,118 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "ui/picture_box.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace lumedra::ui {
+
+namespace {
+
+// Draws a vector picture into a transparent image of the given size (device pixels). Safe on
+// any thread: it touches nothing but its own renderer and image.
+QImage drawVector(const QString& source, QSize size, qreal pixelRatio)
+{
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+PictureBox::~PictureBox()
+{
+    forgetRendering();
+}
+
+bool PictureBox::isVector() const
+{
+    return m_source.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
 void PictureBox::setSource(const QString& path)
 {
+    forgetRendering();
     m_source = path;
-    delete m_svg;
-    m_svg = nullptr;
-    m_bitmap = QImage();
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        m_svg = new QSvgRenderer(path, this);
-        if (!m_svg->isValid()) {
-            delete m_svg;
-            m_svg = nullptr;
-        }
-    } else if (!path.isEmpty()) {
-        m_bitmap.load(path);
-    }
+    m_image = QImage();
+    m_exists = !path.isEmpty() && QFile::exists(path);
+    if (m_exists && !isVector())
+        m_image.load(path);
+    if (isVisible())
+        startRendering();
     update();
 }
 
-bool PictureBox::hasPicture() const
+void PictureBox::forgetRendering()
 {
-    return m_svg || !m_bitmap.isNull();
+    if (m_watcher) {
+        // A drawing still under way finishes on its own; its result is dropped.
+        m_watcher->disconnect(this);
+        m_watcher->deleteLater();
+        m_watcher = nullptr;
+    }
+}
+
+void PictureBox::startRendering()
+{
+    if (!m_exists || !isVector() || !m_image.isNull() || m_watcher)
+        return;
+    m_watcher = new QFutureWatcher<QImage>(this);
+    connect(m_watcher, &QFutureWatcher<QImage>::finished, this, [this] {
+        m_image = m_watcher->result();
+        m_watcher->deleteLater();
+        m_watcher = nullptr;
+        update();
+    });
+    m_watcher->setFuture(QtConcurrent::run(drawVector, m_source, size(), devicePixelRatioF()));
+}
+
+void PictureBox::ensureRendered()
+{
+    if (!m_exists || !isVector() || !m_image.isNull())
+        return;
+    forgetRendering();
+    m_image = drawVector(m_source, size(), devicePixelRatioF());
+}
+
+void PictureBox::showEvent(QShowEvent*)
+{
+    startRendering();
+}
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    if (isVector()) {
+        forgetRendering();
+        m_image = QImage();
+        if (isVisible())
+            startRendering();
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (!hasPicture())
+    if (m_image.isNull())
         return;
     QPainter painter(this);
-    if (m_svg) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_svg->render(&painter, QRectF(rect()));
-    } else {
-        painter.drawImage(0, 0, m_bitmap);
-    }
+    if (isVector())
+        painter.drawImage(rect(), m_image);
+    else
+        painter.drawImage(0, 0, m_image);
 }
 
 } // namespace lumedra::ui

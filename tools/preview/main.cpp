@@ -84,6 +84,7 @@ int main(int argc, char* argv[])
         box->setSource(input);
         if (!box->hasPicture()) return fail(QString("cannot read %1 as SVG").arg(input));
         box->setGeometry(x, kGap, size.width(), size.height());
+        box->ensureRendered();
         x += size.width() + kGap;
         height = std::max(height, size.height());
     }
