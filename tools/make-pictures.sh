@@ -78,7 +78,17 @@ for source in "${sources[@]}"; do
     grep -A1 '^Overfull' "$work/$name.log" >&2
   fi
 
-  dvisvgm --no-fonts --bbox=papersize --verbosity=1 -o "$work/$name.svg" "$work/$name.dvi"
+  if ! dvisvgm --no-fonts --bbox=papersize --verbosity=3 -o "$work/$name.svg" "$work/$name.dvi" \
+       2>"$work/dvisvgm.out" || grep -q 'ERROR' "$work/dvisvgm.out"; then
+    echo "make-pictures: dvisvgm failed on $rel:" >&2
+    cat "$work/dvisvgm.out" >&2
+    status=1
+    continue
+  fi
+  if [[ -s "$work/dvisvgm.out" ]]; then
+    echo "make-pictures: warning: dvisvgm on $rel:" >&2
+    cat "$work/dvisvgm.out" >&2
+  fi
 
   # The files under assets/src/ that went into the picture, as paths relative to assets/.
   inputs=()
