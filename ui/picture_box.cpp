@@ -97,7 +97,7 @@ void PictureBox::showEvent(QShowEvent*)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
-    if (isVector()) {
+    if (isVector() && (m_image.isNull() || m_image.deviceIndependentSize() != QSizeF(size()))) {
         forgetRendering();
         m_image = QImage();
         if (isVisible())
