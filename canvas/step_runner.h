@@ -15,7 +15,9 @@ namespace lumedra {
 // Runs one step script at a time on the event loop, resuming it when what it waits for has
 // happened: the reader's "Continuar" (continuePressed), the next frame, or the end of a pause.
 // Between any two resumptions the event loop turns, so the window repaints and its menus work
-// while a figure draws; the runner never sleeps and never starts a nested event loop.
+// while a figure draws. This is the program's pacing primitive (PauseAndProcessEvents): where
+// a drawing would sleep and process pending events in a loop, it yields, and the runner never
+// sleeps and never starts a nested event loop.
 //
 // Pacing. At the default speed a turn of the loop runs the script until it has reported
 // workPerFrame units of work (Wait::tick) or about 10 ms have passed, whichever comes first,
