@@ -13,6 +13,7 @@ Construction constructionRoutine(int n)
     static const std::array<Construction, Form1::kConstructions + 1> kRoutines = {
         nullptr,        // there is no construction 0
         &Construction1, &Construction2, &Construction3, &Construction4,
+        &Construction5, &Construction6, &Construction7, &Construction8,
     };
     if (n < 1 || n > Form1::kConstructions)
         return nullptr;

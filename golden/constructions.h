@@ -24,6 +24,10 @@ StepScript Construction1(Form1& page); // extreme and mean ratio
 StepScript Construction2(Form1& page); // Pythagorean triangle and the bisector of C
 StepScript Construction3(Form1& page); // equilateral triangle in its circle
 StepScript Construction4(Form1& page); // three concentric circles and a tangent
+StepScript Construction5(Form1& page); // square inscribed in a semicircle
+StepScript Construction6(Form1& page); // the regular pentagon and its diagonals
+StepScript Construction7(Form1& page); // right triangle 1, 2 and a midpoint found with arcs
+StepScript Construction8(Form1& page); // equilateral triangle on the height of another
 
 // What every construction starts with: ResetCanvas, then DisableConstructionButtons.
 void start(Form1& page);
