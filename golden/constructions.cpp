@@ -14,6 +14,7 @@ Construction constructionRoutine(int n)
         nullptr,        // there is no construction 0
         &Construction1, &Construction2, &Construction3, &Construction4,
         &Construction5, &Construction6, &Construction7, &Construction8,
+        &Construction9, &Construction10, &Construction11, &Construction12,
     };
     if (n < 1 || n > Form1::kConstructions)
         return nullptr;

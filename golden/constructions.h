@@ -28,6 +28,10 @@ StepScript Construction5(Form1& page); // square inscribed in a semicircle
 StepScript Construction6(Form1& page); // the regular pentagon and its diagonals
 StepScript Construction7(Form1& page); // right triangle 1, 2 and a midpoint found with arcs
 StepScript Construction8(Form1& page); // equilateral triangle on the height of another
+StepScript Construction9(Form1& page); // three equal circles in a semicircle
+StepScript Construction10(Form1& page); // three equal segments on a half-line
+StepScript Construction11(Form1& page); // equilateral triangle, square and circle
+StepScript Construction12(Form1& page); // a segment and three circles
 
 // What every construction starts with: ResetCanvas, then DisableConstructionButtons.
 void start(Form1& page);
