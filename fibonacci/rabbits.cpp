@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// The nine segments of the rabbit animation. Every place is the world position of a picture's
+// top-left corner; every slide moves at kSlideUnitsPerSecond (at instant speed it jumps to its
+// end); a fertile pair goes up into the hutch at the top right and comes back with its young.
+#include "fibonacci/rabbits.h"
+
+#include "fibonacci/form3.h"
+#include "fibonacci/world_picture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+
+namespace lumedra::fibonacci {
+
+namespace {
+
+enum class Axis { Left, Top };
+
+void setCoordinate(Axis axis, double v, WorldPicture* p, WorldPicture* q, WorldPicture* r)
+{
+    for (WorldPicture* picture : {p, q, r}) {
+        if (!picture)
+            continue;
+        if (axis == Axis::Left)
+            picture->setLeft(float(v));
+        else
+            picture->setTop(float(v));
+    }
+}
+
+// Slides one, two or three pictures together on one axis, from `from` to `to`: they all take
+// the same value, which moves by the time since the last frame and stops exactly at `to`.
+StepScript slide(Axis axis, double from, double to, WorldPicture* p, WorldPicture* q = nullptr,
+                 WorldPicture* r = nullptr)
+{
+    const double direction = to >= from ? 1 : -1;
+    double v = from;
+    for (;;) {
+        setCoordinate(axis, v, p, q, r);
+        if (v == to)
+            co_return;
+        const double ms = co_yield Wait::frame();
+        v += direction * kSlideUnitsPerSecond * ms / 1000.0;
+        if ((v - to) * direction >= 0)
+            v = to;
+    }
+}
+
+// Brings a fertile pair back from the hutch: its Left slides from `from` to `to`, and while the
+// value is above `until` its young pair keeps 7 units to its right; the young pair stops at
+// until + 7 when the parent passes there, and the parent goes on alone.
+StepScript bringBack(WorldPicture* parent, WorldPicture* young, double from, double to,
+                     double until)
+{
+    const double direction = to >= from ? 1 : -1;
+    double v = from;
+    bool following = v > until;
+    for (;;) {
+        parent->setLeft(float(v));
+        if (v > until) {
+            young->setLeft(float(v + 7));
+        } else if (following) {
+            young->setLeft(float(until + 7));
+            following = false;
+        }
+        if (v == to)
+            co_return;
+        const double ms = co_yield Wait::frame();
+        v += direction * kSlideUnitsPerSecond * ms / 1000.0;
+        if ((v - to) * direction >= 0)
+            v = to;
+    }
+}
+
+// The lines from each pair to itself and to its young in the new row, (x1, y1, x2, y2) each,
+// in the current pen, if "Com linhas a apontar a descendência" is ticked now.
+template <size_t N>
+void drawLines(Form3& page, const float (&lines)[N][4])
+{
+    if (!page.Check1()->isChecked())
+        return;
+    Canvas& c = page.Picture1();
+    for (const auto& l : lines)
+        c.Line(l[0], l[1], l[2], l[3]);
+}
+
+// The lines of February, March, April, May and June.
+constexpr float kLines1[][4] = {{-20, 26, -20, 20}};
+constexpr float kLines3[][4] = {{-16, 18, 30, 11}, {-20, 16, -20, 10}};
+constexpr float kLines5[][4] = {{-20, 6, -20, 0}, {-16, 8, 10, 0}, {30, 6, 30, 0}};
+constexpr float kLines8[][4] = {{-20, -4, -20, -10},
+                                {-16, -2, 0, -10},
+                                {10, -4, 10, -10},
+                                {30, -4, 30, -10},
+                                {34, -2, 50, -10}};
+constexpr float kLines9[][4] = {{-20, -14, -20, -20}, {0, -14, 0, -20},    {10, -14, 10, -20},
+                                {30, -14, 30, -20},   {50, -14, 50, -20},  {-16, -12, -10, -20},
+                                {14, -12, 20, -20},   {34, -12, 40, -20}};
+
+constexpr double kPauseMs = 1000;
+
+// February: Abacílio and Anelberga move down to the February row.
+StepScript Segment1(Form3& page)
+{
+    WorldPicture* b = page.sprite('B');
+    b->place(-25, 30);
+    b->show();
+    page.Botao(1)->setEnabled(false);
+    co_yield slide(Axis::Top, 30, 20, b);
+    page.Image2(2)->show();
+    b->hide();
+    page.setTimerEnabled(1, false);
+    page.Botao(2)->setEnabled(true);
+    drawLines(page, kLines1);
+}
+
+// March, outward: the pair, now fertile, moves down to March and goes to the hutch.
+StepScript Segment2(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    page.Botao(2)->setEnabled(false);
+    a->place(-25, 20);
+    a->show();
+    b->place(50, 30);
+    b->hide();
+    co_yield slide(Axis::Top, 20, 10, a);
+    co_yield slide(Axis::Left, -25, 43, a);
+    co_yield slide(Axis::Top, 20, 30, a);
+    a->hide();
+    page.setTimerEnabled(2, false);
+    page.setTimerEnabled(3, true);
+}
+
+// March, back with Bagófanes and Babília.
+StepScript Segment3(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    co_yield Wait::pause(int(kPauseMs));
+    a->show();
+    b->show();
+    co_yield slide(Axis::Top, 30, 10, a, b);
+    co_yield bringBack(a, b, 43, -25, 18);
+    page.Casais(3)->show();
+    page.setTimerEnabled(3, false);
+    page.Botao(3)->setEnabled(true);
+    page.Image1(1)->show();
+    page.Image2(3)->show();
+    a->hide();
+    b->hide();
+    drawLines(page, kLines3);
+}
+
+// April, outward: both pairs move down; Abacílio and Anelberga go to the hutch.
+StepScript Segment4(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    page.Botao(3)->setEnabled(false);
+    a->place(-25, 10);
+    a->show();
+    b->place(25, 10);
+    b->show();
+    co_yield slide(Axis::Top, 10, 0, a, b);
+    co_yield slide(Axis::Left, -25, 43, a);
+    co_yield slide(Axis::Top, 20, 30, a);
+    a->hide();
+    b->hide();
+    page.Image2(4)->show();
+    page.setTimerEnabled(4, false);
+    page.setTimerEnabled(5, true);
+}
+
+// April, back with Celidónio and Calpúrnia.
+StepScript Segment5(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    co_yield Wait::pause(int(kPauseMs));
+    b->place(50, 30);
+    a->show();
+    b->show();
+    co_yield slide(Axis::Top, 30, 0, a, b);
+    co_yield bringBack(a, b, 43, -25, -2);
+    page.Casais(4)->show();
+    page.setTimerEnabled(5, false);
+    page.Botao(4)->setEnabled(true);
+    page.Image1(2)->show();
+    page.Image2(5)->show();
+    a->hide();
+    b->hide();
+    drawLines(page, kLines5);
+}
+
+// May: everyone moves down a row.
+StepScript Segment6(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    WorldPicture* c = page.sprite('C');
+    page.Botao(4)->setEnabled(false);
+    a->place(-25, 0);
+    a->show();
+    b->place(5, 0);
+    b->show();
+    c->place(25, 0);
+    c->show();
+    co_yield slide(Axis::Top, 0, -10, a, b, c);
+    page.setTimerEnabled(6, false);
+    page.setTimerEnabled(7, true);
+}
+
+// May: the two fertile pairs go to the hutch, one after the other.
+StepScript Segment7(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* c = page.sprite('C');
+    co_yield slide(Axis::Left, -25, 43, a);
+    co_yield slide(Axis::Top, 0, 30, a);
+    a->hide();
+    co_yield slide(Axis::Left, 25, 50, c);
+    co_yield slide(Axis::Top, 0, 30, c);
+    c->hide();
+    page.Image2(7)->show();
+    page.setTimerEnabled(7, false);
+    page.setTimerEnabled(8, true);
+}
+
+// May: back with Delucídio and Desolina, then with Erociano and Eremilda.
+StepScript Segment8(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    WorldPicture* c = page.sprite('C');
+    a->show();
+    b->place(50, 30);
+    b->show();
+    co_yield slide(Axis::Top, 43, -10, a, b);
+    co_yield bringBack(a, b, 43, -25, -12);
+    page.Image2(6)->show();
+    c->show();
+    b->place(50, 30);
+    c->setLeft(43);
+    co_yield slide(Axis::Top, 50, -10, c, b);
+    co_yield bringBack(c, b, 50, 25, 38);
+    page.Casais(5)->show();
+    page.Image1(3)->show();
+    page.Image2(7)->show();
+    page.Image1(5)->show();
+    page.Image2(8)->show();
+    a->hide();
+    b->hide();
+    c->hide();
+    page.Botao(5)->setEnabled(true);
+    page.setTimerEnabled(8, false);
+    drawLines(page, kLines8);
+}
+
+// A fertile pair goes from its place in the June row to the hutch.
+StepScript toHutch(WorldPicture* p, double left)
+{
+    co_yield slide(Axis::Left, left, 43, p);
+    co_yield slide(Axis::Top, -20, 30, p);
+    p->hide();
+}
+
+// A fertile pair comes back from the hutch to the June row with its young (ImageB), which
+// stops 7 units right of `until`.
+StepScript backWithYoung(WorldPicture* parent, WorldPicture* young, double to, double until)
+{
+    co_yield slide(Axis::Top, 43, -20, parent, young);
+    co_yield bringBack(parent, young, 43, to, until);
+}
+
+// June: everyone moves down; the three fertile pairs go to the hutch and come back in turn.
+StepScript Segment9(Form3& page)
+{
+    WorldPicture* a = page.sprite('A');
+    WorldPicture* b = page.sprite('B');
+    WorldPicture* c = page.sprite('C');
+    WorldPicture* d = page.sprite('D');
+    WorldPicture* e = page.sprite('E');
+    page.Botao(5)->setEnabled(false);
+    a->place(-25, -10);
+    a->show();
+    co_yield slide(Axis::Top, -10, -20, a);
+    b->place(-5, -10);
+    b->show();
+    co_yield slide(Axis::Top, -10, -20, b);
+    page.Image2(10)->show();
+    c->place(5, -10);
+    c->show();
+    co_yield slide(Axis::Top, -10, -20, c);
+    d->place(25, -10);
+    d->show();
+    co_yield slide(Axis::Top, -10, -20, d);
+    e->place(45, -10);
+    e->show();
+    co_yield slide(Axis::Top, -10, -20, e);
+    page.Image2(13)->show();
+
+    co_yield toHutch(a, -25);
+    co_yield toHutch(c, 5);
+    co_yield toHutch(d, 25);
+
+    a->show();
+    b->place(50, 30);
+    co_yield backWithYoung(a, b, -25, -22);
+    b->hide();
+    page.Image2(9)->show();
+
+    c->place(43, 30);
+    c->show();
+    b->place(50, 30);
+    b->show();
+    co_yield backWithYoung(c, b, 5, 8);
+    b->hide();
+    page.Image2(11)->show();
+
+    d->place(43, 30);
+    d->show();
+    b->place(50, 30);
+    b->show();
+    co_yield backWithYoung(d, b, 25, 28);
+    b->hide();
+    page.Image2(12)->show();
+
+    a->hide();
+    c->hide();
+    d->hide();
+    e->hide();
+    page.Image1(4)->show();
+    page.Image1(6)->show();
+    page.Image1(7)->show();
+    page.Casais(6)->show();
+    page.setTimerEnabled(9, false);
+    drawLines(page, kLines9);
+}
+
+// clang-format off
+constexpr StillPicture kStillPictures[] = {
+    {false,  1, -25,  30, "Nós somos o Abacílio e a Anelberga em Janeiro. Ainda não estamos férteis."},
+    {false,  2, -25,  20, "Nós somos o Abacílio e a Anelberga em Fevereiro. Ainda não estamos férteis."},
+    {true,   1, -25,  10, "Nós somos o Abacílio e a Anelberga em Março. Estamos férteis."},
+    {false,  3,  25,  10, "Nós somos o Bagófanes e a Babília em Março. Não estamos férteis."},
+    {true,   2, -25,   0, "Nós somos o Abacílio e a Anelberga em Abril. Estamos férteis."},
+    {false,  5,   5,   0, "Nós somos o Celidónio e a Calpúrnia em Abril. Não estamos férteis."},
+    {false,  4,  25,   0, "Nós somos o Bagófanes e a Babília em Abril. Não estamos férteis."},
+    {true,   3, -25, -10, "Nós somos o Abacílio e a Anelberga em Maio. Estamos férteis."},
+    {false,  6,  -5, -10, "Nós somos o Delucídio e a Desolina em Maio. Não estamos férteis."},
+    {false,  7,   5, -10, "Nós somos o Celidónio e a Calpúrnia em Maio. Não estamos férteis."},
+    {true,   5,  25, -10, "Nós somos o Bagófanes e a Babília em Maio. Estamos férteis."},
+    {false,  8,  45, -10, "Nós somos o Erociano e a Eremilda em Maio. Não estamos férteis."},
+    {true,   4, -25, -20, "Nós somos o Abacílio e a Anelberga em Junho. Estamos férteis."},
+    {false,  9, -15, -20, "Nós somos o Faramundo e a Fredegunda em Junho. Não estamos férteis."},
+    {false, 10,  -5, -20, "Nós somos o Delucídio e a Desolina em Junho. Não estamos férteis."},
+    {true,   6,   5, -20, "Nós somos o Celidónio e a Calpúrnia em Junho. Estamos férteis."},
+    {false, 11,  15, -20, "Nós somos o Gratulino e a Galdência em Junho. Não estamos férteis."},
+    {true,   7,  25, -20, "Nós somos o Bagófanes e a Babília em Junho. Estamos férteis."},
+    {false, 12,  35, -20, "Nós somos o Helânio e a Henedina em Junho. Não estamos férteis."},
+    {false, 13,  45, -20, "Nós somos o Erociano e a Eremilda em Junho. Não estamos férteis."},
+};
+// clang-format on
+
+} // namespace
+
+StepScript RabbitSegment(Form3& page, int n)
+{
+    switch (n) {
+    case 1: return Segment1(page);
+    case 2: return Segment2(page);
+    case 3: return Segment3(page);
+    case 4: return Segment4(page);
+    case 5: return Segment5(page);
+    case 6: return Segment6(page);
+    case 7: return Segment7(page);
+    case 8: return Segment8(page);
+    case 9: return Segment9(page);
+    default: return {};
+    }
+}
+
+std::span<const StillPicture> stillPictures()
+{
+    return kStillPictures;
+}
+
+} // namespace lumedra::fibonacci
