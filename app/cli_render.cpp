@@ -5,10 +5,13 @@
 #include "app/startup.h"
 #include "canvas/canvas_view.h"
 #include "canvas/step_runner.h"
+#include "fibonacci/form3.h"
 #include "golden/constructions.h"
 #include "golden/form1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -53,6 +56,31 @@ Rendered renderGolden(int n, int gate)
     return {page.canvasView()->snapshot(), {}};
 }
 
+// The rabbits' table after month M's animation ended (1: as the page loads, 6: June), with
+// the lines to the young.
+Rendered renderRabbits(int month, int gate)
+{
+    if (month < 1 || month > fibonacci::Form3::kMonths)
+        return {{}, QStringLiteral("não há mês %1 (1 a 6)").arg(month)};
+    if (gate > 0)
+        return {{}, QStringLiteral("os coelhos não têm paragens; --gate não se aplica")};
+
+    fibonacci::Form3 page;
+    page.runner().setSpeed(StepRunner::Speed::Instant);
+    page.Check1()->setChecked(true);
+    page.show();
+    for (int i = 1; i < month; ++i) {
+        page.Botao_Click(i);
+        // The month's segments follow one another through the page's timers.
+        const QDeadlineTimer deadline(10000);
+        while (page.rabbitsBusy() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (page.rabbitsBusy())
+            return {{}, QStringLiteral("o mês %1 não terminou").arg(i + 1)};
+    }
+    return {page.canvasView()->snapshot(), {}};
+}
+
 Rendered render(const RenderRequest& request)
 {
     static const QRegularExpression golden(QStringLiteral("^golden/(\\d{1,3})$"));
@@ -60,6 +88,9 @@ Rendered render(const RenderRequest& request)
         QStringLiteral("^fibonacci/(rabbits|domino|illusion|misc|word)/(\\d{1,3})$"));
     if (const auto m = golden.match(request.figure); m.hasMatch())
         return renderGolden(m.captured(1).toInt(), request.gate);
+    if (const auto m = fibonacci.match(request.figure);
+        m.hasMatch() && m.captured(1) == QLatin1String("rabbits"))
+        return renderRabbits(m.captured(2).toInt(), request.gate);
     if (fibonacci.match(request.figure).hasMatch())
         return {{}, QStringLiteral("as figuras da página de Fibonacci ainda não são desenhadas "
                                    "nesta versão")};
