@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// The Fibonacci page: its state after load, the tab selection and the canvas clearing, the
+// restart of the rabbits tab, and what happens to the animation when the reader switches tabs,
+// restarts or leaves the page in the middle of a month.
+#include "fibonacci_fixture.h"
+
+#include "canvas/canvas_view.h"
+#include "ui/line_shape.h"
+#include "ui/picture_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace lumedra;
+using namespace lumedra::fibonacci;
+using namespace lumedra::fibonacci::testing;
+
+namespace {
+
+// Every overlay that a tab selection hides, with whether the rabbits tab shows it again.
+QList<QPair<QWidget*, bool>> tableOverlays(const Form3& page)
+{
+    return {{page.Label2(), true},     {page.Label5(), true},     {page.Label7(), true},
+            {page.Label8(), true},     {page.Line1(), true},      {page.Line2(), true},
+            {page.Image10(), true},    {page.Image2(1), true},    {page.Mes(1), true},
+            {page.Casais(1), true},    {page.Mes(2), false},      {page.Casais(2), false},
+            {page.Image2(2), false},   {page.Image1(1), false},   {page.Label13(), false},
+            {page.Image5(), false},    {page.SetaH(), false},     {page.SetaV(), false},
+            {page.sprite('A'), false}, {page.sprite('B'), false}};
+}
+
+int shownFrame(const Form3& page)
+{
+    const QGroupBox* frames[4] = {page.FrameCoelhos(), page.FrameDomino(), page.FrameIlusoes(),
+                                  page.FrameDiversos()};
+    int shown = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (!frames[i]->isHidden()) {
+            if (shown >= 0)
+                return -2; // more than one
+            shown = i;
+        }
+    }
+    return shown;
+}
+
+// The state right after load or a restart, apart from the title and Check1.
+void verifyJanuary(Form3& page)
+{
+    QCOMPARE(shownFrame(page), 0);
+    QCOMPARE(enabledRabbitButtons(page), QStringLiteral("1"));
+    QCOMPARE(page.Label5()->text(), QStringLiteral("Janeiro"));
+    QCOMPARE(shownStills(page), QStringLiteral("Y1"));
+    for (int n = 1; n <= Form3::kTimers; ++n)
+        QVERIFY(!page.timerEnabled(n));
+    QVERIFY(!page.runner().isRunning());
+    for (int k = 1; k <= Form3::kMonths; ++k) {
+        QCOMPARE(page.Mes(k)->isHidden(), k > 1);
+        QCOMPARE(page.Image3(k - 1)->isHidden(), k > 1);
+    }
+    for (char s = 'A'; s <= 'E'; ++s)
+        QVERIFY(page.sprite(s)->isHidden());
+    Canvas& c = page.Picture1();
+    QCOMPARE(c.ScaleLeft(), -40.0f);
+    QCOMPARE(c.ScaleTop(), 40.0f);
+    QCOMPARE(c.ScaleWidth(), 100.0f);
+    QCOMPARE(c.ScaleHeight(), -70.0f);
+    // No line of an earlier month is left on the canvas.
+    QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2));
+}
+
+} // namespace
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
+
+    void stateAfterLoad()
+    {
+        Form3 page;
+        QCOMPARE(page.windowTitle(), QStringLiteral("SUCESSÃO DE FIBONACCI"));
+        QCOMPARE(page.Label9()->text(), QStringLiteral("OS COELHOS DE FIBONACCI"));
+        QCOMPARE(page.SSTab1()->currentIndex(), 0);
+        QVERIFY(page.Check1()->isChecked());
+        verifyJanuary(page);
+        // The table's headings and the first row; the rest of the table is hidden.
+        QCOMPARE(page.Label7()->text() + QLatin1Char(' ') + page.Label8()->text(),
+                 QStringLiteral("Número de casais"));
+        for (const auto& [overlay, onRabbitsTab] : tableOverlays(page))
+            QVERIFY2(overlay->isHidden() != onRabbitsTab, qPrintable(overlay->objectName()));
+        // The canvas: 635 pixels square inside a 1-pixel border, at (60, 1080) twips.
+        QCOMPARE(page.canvasView()->geometry(), QRect(4, 72, 637, 637));
+        QCOMPARE(page.Image2(1)->pos(), page.canvasView()->worldToWidget(-25, 30));
+        QCOMPARE(page.Image10()->pos(), page.canvasView()->twipsToWidget(7800, 0));
+    }
+
+    void tabSelection_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Dominós") << 1 << QStringLiteral("DOMINÓS");
+        QTest::newRow("Ilusões") << 2 << QStringLiteral("ILUSÕES");
+        QTest::newRow("Diversos") << 3 << QStringLiteral("DIVERSOS");
+    }
+    void tabSelection()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, title);
+        Form3 page;
+        QVERIFY(runMonths(page, 2));
+        page.Image5()->show();
+        page.SSTab1()->setCurrentIndex(tab);
+        QCOMPARE(shownFrame(page), tab);
+        QCOMPARE(page.Label9()->text(), title);
+        // The canvas is emptied and every overlay hidden.
+        QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2));
+        for (const auto& [overlay, onRabbitsTab] : tableOverlays(page))
+            QVERIFY2(overlay->isHidden(), qPrintable(overlay->objectName()));
+        QCOMPARE(shownStills(page), QString());
+
+        // Back on the rabbits tab: the January row, without the article in the title.
+        page.SSTab1()->setCurrentIndex(0);
+        QCOMPARE(shownFrame(page), 0);
+        QCOMPARE(page.Label9()->text(), QStringLiteral("COELHOS DE FIBONACCI"));
+        for (const auto& [overlay, onRabbitsTab] : tableOverlays(page))
+            QVERIFY2(overlay->isHidden() != onRabbitsTab, qPrintable(overlay->objectName()));
+    }
+
+    void backToRabbitsAfterThreeMonths()
+    {
+        Form3 page;
+        QVERIFY(runMonths(page, 3));
+        page.SSTab1()->setCurrentIndex(2);
+        page.SSTab1()->setCurrentIndex(0);
+        // The story goes on where it stopped, over a table that shows January only.
+        QCOMPARE(enabledRabbitButtons(page), QStringLiteral("4"));
+        QCOMPARE(page.Label5()->text(), QStringLiteral("Abril"));
+        QVERIFY(!page.Image3(3)->isHidden());
+        QCOMPARE(shownStills(page), QStringLiteral("Y1"));
+        QVERIFY(page.Mes(4)->isHidden());
+        QVERIFY(page.Casais(4)->isHidden());
+        QVERIFY(!canvasColorNear(page, -20, 3, QBColor(9), 2));
+
+        // May can be told over it.
+        page.Botao_Click(4);
+        QVERIFY(waitUntilIdle(page));
+        QCOMPARE(enabledRabbitButtons(page), QStringLiteral("5"));
+        QVERIFY(!page.Casais(5)->isHidden());
+        QVERIFY(canvasColorNear(page, -20, -7, QBColor(9), 2));
+    }
+
+    void restart_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("tabFirst");
+        QTest::newRow("lines ticked") << true << 0;
+        QTest::newRow("lines unticked") << false << 0;
+        QTest::newRow("after a tab round trip") << true << 3;
+    }
+    void restart()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(int, tabFirst);
+        Form3 page;
+        page.SSTab1()->setCurrentIndex(tabFirst);
+        page.SSTab1()->setCurrentIndex(0);
+        const QString title = page.Label9()->text();
+        page.Check1()->setChecked(ticked);
+        QVERIFY(runMonths(page, 5));
+        QCOMPARE(enabledRabbitButtons(page), QString());
+
+        QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
+        verifyJanuary(page);
+        QCOMPARE(page.Check1()->isChecked(), ticked);
+        QCOMPARE(page.Label9()->text(), title);
+        QVERIFY(page.Casais(2)->isHidden());
+        QVERIFY(!page.Casais(1)->isHidden());
+    }
+
+    // Between two segments of a month the page takes clicks: a tab selected there empties the
+    // canvas, and the next segment still runs, on the canvas of that tab.
+    void tabSelectedBetweenSegments()
+    {
+        Form3 page;
+        QVERIFY(runMonths(page, 1));
+        page.Botao_Click(2);
+        QVERIFY(QTest::qWaitFor([&page] { return page.timerEnabled(3); }, 5000));
+        page.SSTab1()->setCurrentIndex(1);
+        QVERIFY(waitUntilIdle(page));
+        QCOMPARE(page.Label9()->text(), QStringLiteral("DOMINÓS"));
+        QCOMPARE(shownStills(page), QStringLiteral("F1 Y3"));
+        QVERIFY(!page.Casais(3)->isHidden());
+        QCOMPARE(enabledRabbitButtons(page), QStringLiteral("3"));
+        QVERIFY(canvasColorNear(page, -20, 13, QBColor(9), 2)); // March's lines
+        QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2)); // February's were cleared
+    }
+
+    // While a segment runs, clicks and keys on the page are dropped.
+    void noInputWhileASegmentRuns()
+    {
+        Form3 page;
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.Botao_Click(1);
+        QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
+        QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
+        QTest::mouseClick(page.Check1(), Qt::LeftButton);
+        QTest::keyClick(page.SSTab1(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(page.runner().isRunning());
+        QCOMPARE(page.Label5()->text(), QStringLiteral("Fevereiro"));
+        QVERIFY(page.Check1()->isChecked());
+        QCOMPARE(page.SSTab1()->currentIndex(), 0);
+
+        // Once the month has ended the page takes them again.
+        QVERIFY(waitUntilIdle(page));
+        QTest::mouseClick(page.Check1(), Qt::LeftButton);
+        QVERIFY(!page.Check1()->isChecked());
+        QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
+        QCOMPARE(page.Label5()->text(), QStringLiteral("Janeiro"));
+    }
+
+    // "Reiniciar" in the middle of a month (during the pause at the hutch) ends the animation:
+    // nothing of the month draws on the fresh table afterwards.
+    void restartInTheMiddleOfAMonth()
+    {
+        Form3 page;
+        QVERIFY(runMonths(page, 1));
+        page.Botao_Click(2);
+        // The pair reached the hutch at once; the way back runs at the default speed.
+        QVERIFY(QTest::qWaitFor([&page] { return page.timerEnabled(3); }, 5000));
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
+        QVERIFY(page.sprite('A')->isHidden()); // at the hutch, in the pause
+        page.Reiniciar_Click();
+        verifyJanuary(page);
+        QTest::qWait(1500);
+        verifyJanuary(page);
+        QVERIFY(page.sprite('B')->isHidden());
+        QVERIFY(page.Casais(3)->isHidden());
+    }
+
+    // Leaving the page (which destroys it) in the middle of a month stops the animation.
+    void leavingInTheMiddleOfAMonth()
+    {
+        auto page = std::make_unique<Form3>();
+        page->runner().setSpeed(StepRunner::Speed::Default);
+        page->Botao_Click(1);
+        QVERIFY(QTest::qWaitFor([&page] { return page->runner().isRunning(); }, 5000));
+        page.reset();
+        QTest::qWait(100);
+    }
+};
+
+QTEST_MAIN(TestForm3)
+#include "tst_form3.moc"

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// The rabbit problem month by month: the chain of buttons and timers, what each month leaves
+// in the table, the lines to the young and when they are drawn, the tooltips of the pairs and
+// the animation of a slide at the default speed.
+#include "fibonacci_fixture.h"
+
+#include "canvas/canvas_view.h"
+#include "fibonacci/rabbits.h"
+#include "ui/picture_box.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace lumedra;
+using namespace lumedra::fibonacci;
+using namespace lumedra::fibonacci::testing;
+
+namespace {
+
+// A point in the middle of a line of each month (2 = February .. 6 = June): a vertical line of
+// Abacílio and Anelberga, and a slanted line to a young pair where the month has one.
+struct LineProbe {
+    int month;
+    double x;
+    double y;
+};
+constexpr LineProbe kLineProbes[] = {
+    {2, -20, 23},   {3, -20, 13}, {3, 7, 14.5},  {4, -20, 3},
+    {4, -3, 4},     {5, -20, -7}, {5, 42, -6},   {6, -20, -17},
+    {6, 37, -16},   {6, 50, -17},
+};
+
+bool anyPixelOf(const Canvas& c, QRgb color)
+{
+    const QImage& image = c.image();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] | 0xff000000u) == (color | 0xff000000u))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestRabbits : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
+
+    void months_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("monthName");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QString>("stills");
+        QTest::addColumn<float>("youngSpriteLeft"); // where ImageB was left
+        QTest::newRow("February") << 1 << QStringLiteral("Fevereiro") << QStringLiteral("2")
+                                  << QStringLiteral("Y1 Y2") << -25.0f;
+        QTest::newRow("March") << 2 << QStringLiteral("Março") << QStringLiteral("3")
+                               << QStringLiteral("F1 Y1 Y2 Y3") << 25.0f;
+        QTest::newRow("April") << 3 << QStringLiteral("Abril") << QStringLiteral("4")
+                               << QStringLiteral("F1 F2 Y1 Y2 Y3 Y4 Y5") << 5.0f;
+        QTest::newRow("May") << 4 << QStringLiteral("Maio") << QStringLiteral("5")
+                             << QStringLiteral("F1 F2 F3 F5 Y1 Y2 Y3 Y4 Y5 Y6 Y7 Y8") << 45.0f;
+        QTest::newRow("June, then nothing more") << 5 << QStringLiteral("Junho") << QString()
+                                                 << QStringLiteral("F1 F2 F3 F4 F5 F6 F7 Y1 Y2 "
+                                                                   "Y3 Y4 Y5 Y6 Y7 Y8 Y9 Y10 "
+                                                                   "Y11 Y12 Y13")
+                                                 << 35.0f;
+    }
+    void months()
+    {
+        QFETCH(int, months);
+        QFETCH(QString, monthName);
+        QFETCH(QString, enabled);
+        QFETCH(QString, stills);
+        QFETCH(float, youngSpriteLeft);
+        Form3 page;
+        QVERIFY(runMonths(page, months));
+        QCOMPARE(page.Label5()->text(), monthName);
+        QCOMPARE(enabledRabbitButtons(page), enabled);
+        QCOMPARE(shownStills(page), stills);
+        for (int k = 1; k <= Form3::kMonths; ++k) {
+            QCOMPARE(page.Mes(k)->isHidden(), k > months + 1);
+            QCOMPARE(page.Casais(k)->isHidden(), k > months + 1);
+            QCOMPARE(page.Image3(k - 1)->isHidden(), k - 1 != months);
+        }
+        for (char s = 'A'; s <= 'E'; ++s)
+            QVERIFY(page.sprite(s)->isHidden());
+        // The young pair that came back with its parents stopped 7 units right of where it
+        // stopped following them.
+        QCOMPARE(page.sprite('B')->Left(), youngSpriteLeft);
+        QVERIFY(!page.rabbitsBusy());
+    }
+
+    void juneTable()
+    {
+        Form3 page;
+        QVERIFY(runMonths(page, 5));
+        QList<float> juneLefts;
+        for (const StillPicture& s : stillPictures()) {
+            WorldPicture* p = s.fertile ? page.Image1(s.index) : page.Image2(s.index);
+            QVERIFY(!p->isHidden());
+            QCOMPARE(p->pos(), page.canvasView()->worldToWidget(s.left, s.top));
+            if (p->Top() == -20)
+                juneLefts << p->Left();
+        }
+        std::sort(juneLefts.begin(), juneLefts.end());
+        QCOMPARE(juneLefts, (QList<float>{-25, -15, -5, 5, 15, 25, 35, 45}));
+        QStringList counts;
+        for (int k = 1; k <= Form3::kMonths; ++k) {
+            QVERIFY(!page.Casais(k)->isHidden());
+            counts << page.Casais(k)->text();
+        }
+        QCOMPARE(counts.join(QLatin1Char(' ')), QStringLiteral("1 1 2 3 5 8"));
+    }
+
+    // A month's count shows when its movements end; February's "1" when its button is pressed.
+    void countShownWhenTheMonthEnds()
+    {
+        Form3 page;
+        page.Botao_Click(1);
+        QVERIFY(!page.Casais(2)->isHidden());
+        QVERIFY(waitUntilIdle(page));
+        page.Botao_Click(2);
+        QVERIFY(!page.Mes(3)->isHidden());
+        QVERIFY(QTest::qWaitFor([&page] { return page.timerEnabled(3); }, 5000));
+        QVERIFY(page.Casais(3)->isHidden()); // the pair is at the hutch
+        QCOMPARE(enabledRabbitButtons(page), QString());
+        QVERIFY(waitUntilIdle(page));
+        QVERIFY(!page.Casais(3)->isHidden());
+    }
+
+    // The lines of a month are drawn if "Com linhas a apontar a descendência" is ticked when
+    // the month's movements end.
+    void lines_data()
+    {
+        QTest::addColumn<QString>("untickedMonths"); // months 2..6 told with Check1 unticked
+        QTest::newRow("ticked throughout") << QString();
+        QTest::newRow("unticked throughout") << QStringLiteral("23456");
+        QTest::newRow("unticked for March and June") << QStringLiteral("36");
+    }
+    void lines()
+    {
+        QFETCH(QString, untickedMonths);
+        Form3 page;
+        for (int i = 1; i <= Form3::kRabbitButtons; ++i) {
+            const int month = i + 1;
+            page.Check1()->setChecked(!untickedMonths.contains(QString::number(month)));
+            page.Botao_Click(i);
+            QVERIFY(waitUntilIdle(page));
+        }
+        for (const LineProbe& probe : kLineProbes) {
+            const bool drawn = !untickedMonths.contains(QString::number(probe.month));
+            QVERIFY2(canvasColorNear(page, probe.x, probe.y, QBColor(9), 2) == drawn,
+                     qPrintable(QStringLiteral("month %1 at (%2, %3)")
+                                    .arg(probe.month)
+                                    .arg(probe.x)
+                                    .arg(probe.y)));
+        }
+        if (untickedMonths.size() == 5)
+            QVERIFY(!anyPixelOf(page.Picture1(), QBColor(9)));
+    }
+
+    void tooltips_data()
+    {
+        QTest::addColumn<bool>("fertile");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("January") << false << 1
+                                 << QStringLiteral("Nós somos o Abacílio e a Anelberga em Janeiro. "
+                                                   "Ainda não estamos férteis.");
+        QTest::newRow("March, young") << false << 3
+                                      << QStringLiteral("Nós somos o Bagófanes e a Babília em "
+                                                        "Março. Não estamos férteis.");
+        QTest::newRow("April, young") << false << 4
+                                      << QStringLiteral("Nós somos o Bagófanes e a Babília em "
+                                                        "Abril. Não estamos férteis.");
+        QTest::newRow("June, fertile") << true << 6
+                                       << QStringLiteral("Nós somos o Celidónio e a Calpúrnia em "
+                                                         "Junho. Estamos férteis.");
+    }
+    void tooltips()
+    {
+        QFETCH(bool, fertile);
+        QFETCH(int, index);
+        QFETCH(QString, tooltip);
+        Form3 page;
+        WorldPicture* p = fertile ? page.Image1(index) : page.Image2(index);
+        QCOMPARE(p->toolTip(), tooltip);
+        QVERIFY(page.sprite('A')->toolTip().isEmpty());
+    }
+
+    // At the default speed a slide moves the picture frame by frame and ends at its place.
+    void slideAtDefaultSpeed()
+    {
+        Form3 page;
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        page.Botao_Click(1);
+        QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
+        WorldPicture* b = page.sprite('B');
+        QVERIFY(!b->isHidden());
+        QCOMPARE(b->Left(), -25.0f);
+        QVERIFY(b->Top() > 20);
+        QVERIFY(page.Image2(2)->isHidden());
+        QVERIFY(waitUntilIdle(page));
+        QCOMPARE(b->Top(), 20.0f);
+        QVERIFY(b->isHidden());
+        QVERIFY(!page.Image2(2)->isHidden());
+    }
+};
+
+QTEST_MAIN(TestRabbits)
+#include "tst_rabbits.moc"
