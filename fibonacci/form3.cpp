@@ -56,10 +56,12 @@ constexpr int kFWLefts[6] = {1680, 2268, 2856, 3444, 4032, 4620};
 const char* const kMonthNames[Form3::kMonths] = {"Janeiro", "Fevereiro", "Março",
                                                 "Abril",   "Maio",      "Junho"};
 
-QString asset(const QString& name)
+// A picture of the page: the month texts made from their sources are in ":/fibonacci/", the
+// drawings of the pairs and the hutch in ":/rabbits/".
+QString asset(const QString& path)
 {
-    const QString path = QStringLiteral(":/fibonacci/") + name;
-    return QFile::exists(path) ? path : QString();
+    const QString resource = QStringLiteral(":/") + path;
+    return QFile::exists(resource) ? resource : QString();
 }
 
 QFont sansSerif(bool bold = false)
@@ -240,11 +242,11 @@ void Form3::buildCanvasOverlays()
 
     // The hutch, to which the fertile pairs go.
     m_image10 = makePicture(v, QStringLiteral("Image10"), QSize(1800, 1575),
-                            asset(QStringLiteral("image10.svg")));
+                            asset(QStringLiteral("rabbits/image10.svg")));
 
     // The still pictures of the pairs, then the sprites that slide over them.
-    const QString fertile = asset(QStringLiteral("image1.svg"));
-    const QString young = asset(QStringLiteral("image2.svg"));
+    const QString fertile = asset(QStringLiteral("rabbits/image1.svg"));
+    const QString young = asset(QStringLiteral("rabbits/image2.svg"));
     for (int k = 1; k <= kFertile; ++k) {
         auto* p = new WorldPicture(v, sizeTw(kFertileTw.width(), kFertileTw.height()));
         p->setObjectName(QStringLiteral("Image1_%1").arg(k));
@@ -327,7 +329,7 @@ void Form3::buildRabbitsFrame(QGroupBox* frame)
     for (int k = 0; k < kMonths; ++k) {
         m_image3[size_t(k)] = makePicture(frame, QStringLiteral("Image3_%1").arg(k),
                                           QSize(5175, 5415),
-                                          asset(QStringLiteral("image3_%1.svg").arg(k)));
+                                          asset(QStringLiteral("fibonacci/image3_%1.svg").arg(k)));
     }
 }
 
