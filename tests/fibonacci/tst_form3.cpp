@@ -100,6 +100,14 @@ private slots:
         QCOMPARE(page.canvasView()->geometry(), QRect(4, 72, 637, 637));
         QCOMPARE(page.Image2(1)->pos(), page.canvasView()->worldToWidget(-25, 30));
         QCOMPARE(page.Image10()->pos(), page.canvasView()->twipsToWidget(7800, 0));
+        // Every picture of the rabbits tab is there: the hutch, both kinds of pair, the six
+        // month texts.
+        QVERIFY(page.Image10()->hasPicture());
+        QVERIFY(page.Image1(1)->hasPicture() && page.sprite('A')->hasPicture());
+        QVERIFY(page.Image2(1)->hasPicture() && page.sprite('B')->hasPicture());
+        QVERIFY(page.Image1(1)->source() != page.Image2(1)->source());
+        for (int k = 0; k < Form3::kMonths; ++k)
+            QVERIFY2(page.Image3(k)->hasPicture(), qPrintable(QString::number(k)));
     }
 
     void tabSelection_data()
