@@ -162,7 +162,8 @@ void Form3::buildLayout()
 {
     QWidget* page = content();
 
-    m_label9 = ui::makeLabel(page, QStringLiteral("Label9"), QStringLiteral("OS COELHOS DE FIBONACCI"),
+    m_label9 = ui::makeLabel(page, QStringLiteral("Label9"),
+                             QStringLiteral("OS COELHOS DE FIBONACCI"),
                              ui::designFont(QStringLiteral("Comic Sans MS"), 26.25, true), kRed,
                              QPoint(928, 60), QSize(7815, 735));
     m_label9->setAlignment(Qt::AlignCenter);
@@ -237,7 +238,8 @@ void Form3::buildCanvasOverlays()
     m_label5->setFont(sansSerif());
     m_label5->setAlignment(Qt::AlignCenter);
     m_label5->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(128, 128, 128); "
-                                           "background-color: palette(base); color: palette(text); }"));
+                                           "background-color: palette(base); "
+                                           "color: palette(text); }"));
     m_label5->setGeometry(QRect(v->twipsToWidget(6540, 60), sizeTw(1050, 255)));
 
     // The hutch, to which the fertile pairs go.
@@ -293,8 +295,8 @@ void Form3::buildCanvasOverlays()
 void Form3::buildRabbitsFrame(QGroupBox* frame)
 {
     for (int i = 1; i <= kRabbitButtons; ++i) {
-        m_botao[size_t(i)] = makeButton(frame, QStringLiteral("Botão_%1").arg(i), QString::number(i),
-                                        QRect(kBotaoLefts[i - 1], 480, 435, 435));
+        m_botao[size_t(i)] = makeButton(frame, QStringLiteral("Botão_%1").arg(i),
+                                        QString::number(i), QRect(kBotaoLefts[i - 1], 480, 435, 435));
         connect(m_botao[size_t(i)], &QPushButton::clicked, this, [this, i] { Botao_Click(i); });
     }
 
@@ -336,7 +338,8 @@ void Form3::buildRabbitsFrame(QGroupBox* frame)
 void Form3::buildDominoFrame(QGroupBox* frame)
 {
     for (int n = 1; n <= 5; ++n) {
-        m_domino[size_t(n)] = makeButton(frame, QStringLiteral("Dominó%1").arg(n), QString::number(n),
+        m_domino[size_t(n)] = makeButton(frame, QStringLiteral("Dominó%1").arg(n),
+                                         QString::number(n),
                                          QRect(kDominoLefts[n - 1], 480, 495, 495));
     }
     m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320));
@@ -346,7 +349,8 @@ void Form3::buildDominoFrame(QGroupBox* frame)
 void Form3::buildIllusionsFrame(QGroupBox* frame)
 {
     for (int n = 1; n <= 6; ++n) {
-        m_botaoI[size_t(n)] = makeButton(frame, QStringLiteral("BotãoI%1").arg(n), QString::number(n),
+        m_botaoI[size_t(n)] = makeButton(frame, QStringLiteral("BotãoI%1").arg(n),
+                                         QString::number(n),
                                          QRect(kBotaoILefts[n - 1], 600, 495, 495));
     }
     const QFont instructions = ui::designFont(QStringLiteral("Comic Sans MS"), 8.25, true);
@@ -368,7 +372,8 @@ void Form3::buildIllusionsFrame(QGroupBox* frame)
 void Form3::buildMiscFrame(QGroupBox* frame)
 {
     for (int n = 1; n <= 8; ++n) {
-        m_botaoD[size_t(n)] = makeButton(frame, QStringLiteral("BotãoD%1").arg(n), QString::number(n),
+        m_botaoD[size_t(n)] = makeButton(frame, QStringLiteral("BotãoD%1").arg(n),
+                                         QString::number(n),
                                          QRect(kBotaoDLefts[n - 1], 360, 435, 435));
     }
     ui::makeLabel(frame, QStringLiteral("Label14"), QStringLiteral("Fibonacci word:"), sansSerif(),

@@ -344,8 +344,10 @@ StepScript Segment9(Form3& page)
 
 // clang-format off
 constexpr StillPicture kStillPictures[] = {
-    {false,  1, -25,  30, "Nós somos o Abacílio e a Anelberga em Janeiro. Ainda não estamos férteis."},
-    {false,  2, -25,  20, "Nós somos o Abacílio e a Anelberga em Fevereiro. Ainda não estamos férteis."},
+    {false,  1, -25,  30, "Nós somos o Abacílio e a Anelberga em Janeiro. "
+                          "Ainda não estamos férteis."},
+    {false,  2, -25,  20, "Nós somos o Abacílio e a Anelberga em Fevereiro. "
+                          "Ainda não estamos férteis."},
     {true,   1, -25,  10, "Nós somos o Abacílio e a Anelberga em Março. Estamos férteis."},
     {false,  3,  25,  10, "Nós somos o Bagófanes e a Babília em Março. Não estamos férteis."},
     {true,   2, -25,   0, "Nós somos o Abacílio e a Anelberga em Abril. Estamos férteis."},
