@@ -71,6 +71,30 @@ private slots:
         QCOMPARE(QColor(image.pixel(200, 134)), QColor(255, 0, 0));      // the red bar at 5.8
     }
 
+    void renderTheRabbits_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QColor>("juneLine");
+        QTest::newRow("as loaded") << QStringLiteral("fibonacci/rabbits/1") << QColor(Qt::white);
+        QTest::newRow("May") << QStringLiteral("fibonacci/rabbits/5") << QColor(Qt::white);
+        QTest::newRow("June") << QStringLiteral("fibonacci/rabbits/6") << QColor(0, 0, 255);
+    }
+    void renderTheRabbits()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QColor, juneLine);
+        const QString png = file(QStringLiteral("rabbits.png"));
+        const Run run = lumedra({QStringLiteral("render"), figure, QStringLiteral("-o"), png});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(635, 635));
+        // Abacílio and Anelberga's line from May to June, at (-20, -17).
+        QCOMPARE(QColor(image.pixel(127, 517)), juneLine);
+        // The column rule right of the counts is laid over the canvas.
+        QCOMPARE(QColor(image.pixel(96, 150)), QColor(Qt::black));
+    }
+
     void usageFaults_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -83,6 +107,9 @@ private slots:
                                                            "-o", "F"};
         QTest::newRow("gate not a number") << QStringList{"render", "golden/4", "--gate", "a",
                                                           "-o", "F"};
+        QTest::newRow("no such month") << QStringList{"render", "fibonacci/rabbits/7", "-o", "F"};
+        QTest::newRow("no gates among the rabbits")
+            << QStringList{"render", "fibonacci/rabbits/2", "--gate", "1", "-o", "F"};
         QTest::newRow("unknown command") << QStringList{"draw", "golden/1"};
     }
     void usageFaults()
