@@ -215,21 +215,25 @@ private slots:
     void noInputWhileASegmentRuns()
     {
         Form3 page;
-        page.runner().setSpeed(StepRunner::Speed::Default);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.Botao_Click(1);
+        QVERIFY(runMonths(page, 1));
+        // March's way to the hutch, at the default speed, takes a few seconds.
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        page.Botao_Click(2);
         QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
         QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
         QTest::mouseClick(page.Check1(), Qt::LeftButton);
         QTest::keyClick(page.SSTab1(), Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(page.runner().isRunning());
-        QCOMPARE(page.Label5()->text(), QStringLiteral("Fevereiro"));
+        QCOMPARE(page.Label5()->text(), QStringLiteral("Março"));
         QVERIFY(page.Check1()->isChecked());
         QCOMPARE(page.SSTab1()->currentIndex(), 0);
 
         // Once the month has ended the page takes them again.
+        page.runner().setSpeed(StepRunner::Speed::Instant);
         QVERIFY(waitUntilIdle(page));
+        QCOMPARE(enabledRabbitButtons(page), QStringLiteral("3"));
         QTest::mouseClick(page.Check1(), Qt::LeftButton);
         QVERIFY(!page.Check1()->isChecked());
         QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
