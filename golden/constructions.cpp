@@ -15,6 +15,8 @@ Construction constructionRoutine(int n)
         &Construction1, &Construction2, &Construction3, &Construction4,
         &Construction5, &Construction6, &Construction7, &Construction8,
         &Construction9, &Construction10, &Construction11, &Construction12,
+        &Construction13, &Construction14, &Construction15, &Construction16,
+        &Construction17, &Construction18, &Construction19,
     };
     if (n < 1 || n > Form1::kConstructions)
         return nullptr;

@@ -32,6 +32,13 @@ StepScript Construction9(Form1& page); // three equal circles in a semicircle
 StepScript Construction10(Form1& page); // three equal segments on a half-line
 StepScript Construction11(Form1& page); // equilateral triangle, square and circle
 StepScript Construction12(Form1& page); // a segment and three circles
+StepScript Construction13(Form1& page); // the golden segment of AB
+StepScript Construction14(Form1& page); // four circles on a line
+StepScript Construction15(Form1& page); // circles on a segment and its extension
+StepScript Construction16(Form1& page); // equilateral triangle in a circle
+StepScript Construction17(Form1& page); // the golden rectangle with a bisector
+StepScript Construction18(Form1& page); // the golden rectangle by the compass swing
+StepScript Construction19(Form1& page); // tangent circles and golden rectangles
 
 // What every construction starts with: ResetCanvas, then DisableConstructionButtons.
 void start(Form1& page);
