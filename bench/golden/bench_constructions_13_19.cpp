@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// Constructions 13 to 19 drawn whole at instant speed, every gate passed at once, as the page's
+// button starts them (canvas reset, picture shown, routine run to its end). The dense ones report
+// their single points per second: 13's arc (7 001 points), 18's swing tips and red rectangle
+// (11 158 tips, each with a radius drawn and erased, and 418 886 dots 3 pixels wide), 19's four
+// half-figure redraws (4 x 16 947 points 2 pixels wide).
+//
+// Beside it, how long 13, 18 and 19 take at the default speed, gates passed at once: the pace at
+// which a reader sees their point runs grow (a few seconds at most).
+// Run: QT_QPA_PLATFORM=offscreen build/bench/golden/bench_constructions_13_19
+#include "canvas/step_runner.h"
+#include "golden/counted_loop.h"
+#include "golden/form1.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace lumedra;
+using namespace lumedra::golden;
+
+namespace {
+
+// The single points that construction n plots in its dense runs (0 for one without).
+double dotsOf(int n)
+{
+    const double L = std::sqrt(80.0);
+    const double phi = (std::sqrt(5.0) + 1) / 2;
+    switch (n) {
+    case 13:
+        return double(CountedLoop(-2, 5, 0.001).rounds());
+    case 18:
+        return double(CountedLoop(4 / L + 0.01, 1.573, 0.0001).rounds() +
+                      2 * CountedLoop(-6, L - 2, 0.0001).rounds() +
+                      2 * CountedLoop(-4, 4, 0.0001).rounds());
+    case 19:
+        return 4 * double(2 * CountedLoop(0, 1, 0.001).rounds() +
+                          2 * CountedLoop(phi * phi - phi, phi * phi + phi, 0.001).rounds() +
+                          CountedLoop(-phi * phi * phi, phi * phi * phi, 0.001).rounds());
+    default:
+        return 0;
+    }
+}
+
+void BM_Construction(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Form1 page;
+    page.runner().setSpeed(StepRunner::Speed::Instant);
+    page.runner().setAutoContinue(true);
+    for (auto _ : state) {
+        page.Command9_Click(n);
+        if (page.runner().isRunning()) {
+            state.SkipWithError("the construction did not run to its end");
+            break;
+        }
+        benchmark::DoNotOptimize(page.Picture1().image().constBits());
+    }
+    if (const double dots = dotsOf(n); dots > 0)
+        state.counters["dots/s"] =
+            benchmark::Counter(dots, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        Form1 page;
+        page.runner().setSpeed(StepRunner::Speed::Default);
+        page.runner().setAutoContinue(true);
+        QEventLoop loop;
+        QObject::connect(&page.runner(), &StepRunner::finished, &loop, &QEventLoop::quit);
+        page.Command9_Click(n);
+        if (page.runner().isRunning())
+            loop.exec();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Construction)->DenseRange(13, 19)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstructionAtDefaultSpeed)
+    ->Arg(13)
+    ->Arg(18)
+    ->Arg(19)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the page is a widget
+    StepRunner::setDefaultSpeed(StepRunner::Speed::Instant);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
