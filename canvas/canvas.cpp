@@ -118,6 +118,13 @@ const QImage& Canvas::image() const
     return m_image;
 }
 
+QRgb* Canvas::pixels()
+{
+    if (!m_bits)
+        refreshBits();
+    return m_bits;
+}
+
 void Canvas::refreshBits()
 {
     m_bits = reinterpret_cast<QRgb*>(m_image.bits()); // copies first if the image is shared
@@ -270,11 +277,83 @@ void Canvas::Line(float x1, float y1, float x2, float y2, QRgb color)
 {
     const QPoint a = toPixel(x1, y1);
     const QPoint b = toPixel(x2, y2);
-    preparePen(color);
-    painter().drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    if (!drawThinLine(a, b, color)) {
+        preparePen(color);
+        painter().drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    }
     markDirty(QRectF(QPointF(a), QPointF(b)).normalized(), m_drawWidth);
     m_currentX = x2;
     m_currentY = y2;
+}
+
+// A solid 1-pixel segment between the centres of pixels a and b, written straight into the
+// image with the raster mode; the pixels are exactly those that QPainter's raster engine covers
+// for the same segment with a round-capped 1-pixel pen, without its per-segment cost (pen set-up,
+// spans handed to worker threads in the raster modes).
+//
+// One pixel for each step along the longer axis, both ends included, walking from the end with
+// the smaller coordinate on that axis. The other coordinate is followed in 16.16 fixed point from
+// the first pixel's centre, the slope truncated towards zero; a falling walk starts half a step
+// further along, rounded down, as the engine's round cap shifts it.
+//
+// Returns false, having drawn nothing, for what it does not handle: a wider or patterned pen, a
+// single point, or an end off the image.
+bool Canvas::drawThinLine(QPoint a, QPoint b, QRgb color)
+{
+    if (m_drawWidth != 1 || (m_drawStyle >= Dash && m_drawStyle <= Invisible) || a == b)
+        return false;
+    const int w = m_image.width();
+    const int h = m_image.height();
+    const QRect bounds(0, 0, w, h);
+    if (!bounds.contains(a) || !bounds.contains(b))
+        return false;
+
+    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    if (alongX ? b.x() < a.x() : b.y() < a.y())
+        std::swap(a, b);
+    const int steps = alongX ? b.x() - a.x() : b.y() - a.y();
+    const int across = alongX ? b.y() - a.y() : b.x() - a.x();
+    const int slope = int((qint64(across) << 16) / steps);
+    int minor = ((alongX ? a.y() : a.x()) << 16) + 0x8000;
+    if (slope < 0)
+        minor -= slope >> 1;
+
+    QRgb* const bits = pixels();
+    const qsizetype stride = m_stride;
+    // Walks the segment, handing each pixel on the image to `apply`.
+    auto walk = [&](auto apply) {
+        if (alongX) {
+            QRgb* const column = bits + a.x();
+            for (int i = 0; i <= steps; ++i, minor += slope) {
+                const int y = minor >> 16;
+                if (unsigned(y) < unsigned(h))
+                    apply(column + y * stride + i);
+            }
+        } else {
+            QRgb* const row = bits + a.y() * stride;
+            for (int i = 0; i <= steps; ++i, minor += slope) {
+                const int x = minor >> 16;
+                if (unsigned(x) < unsigned(w))
+                    apply(row + i * stride + x);
+            }
+        }
+    };
+    const QRgb pen = color | 0xff000000u;
+    switch (m_drawMode) {
+    case CopyPen:
+        walk([pen](QRgb* p) { *p = pen; });
+        break;
+    case NotMergePen:
+        walk([color](QRgb* p) { *p = ~(color | *p) | 0xff000000u; });
+        break;
+    case Invert:
+        walk([](QRgb* p) { *p = ~*p | 0xff000000u; });
+        break;
+    default:
+        walk([mode = m_drawMode, color](QRgb* p) { *p = rasterOp(mode, color, *p); });
+        break;
+    }
+    return true;
 }
 
 void Canvas::LineB(float x1, float y1, float x2, float y2)
@@ -404,27 +483,36 @@ inline void Canvas::stamp(int px, int py, QRgb color)
 {
     const int w = m_image.width();
     const int h = m_image.height();
+    QRgb* const bits = pixels();
+    const qsizetype stride = m_stride;
     if (m_drawWidth == 1) {
         if (unsigned(px) >= unsigned(w) || unsigned(py) >= unsigned(h))
             return;
-        QRgb* pixel = reinterpret_cast<QRgb*>(m_image.scanLine(py)) + px;
+        QRgb* pixel = bits + py * stride + px;
         *pixel = m_drawMode == CopyPen ? (color | 0xff000000u) : rasterOp(m_drawMode, color, *pixel);
         markDirtyPixel(px, py, 0);
         return;
     }
     const auto& dots = dotStamp(m_drawWidth);
-    uchar* bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
     const QRgb pen = color | 0xff000000u;
+    const int reach = m_drawWidth / 2 + 1;
+    if (m_drawMode == CopyPen && px >= reach && py >= reach && px + reach < w && py + reach < h) {
+        // The whole dot lies on the image: no pixel to skip.
+        QRgb* const centre = bits + py * stride + px;
+        for (const QPoint& d : dots)
+            centre[d.y() * stride + d.x()] = pen;
+        markDirtyPixel(px, py, reach);
+        return;
+    }
     for (const QPoint& d : dots) {
         const int x = px + d.x();
         const int y = py + d.y();
         if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
             continue;
-        QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+        QRgb* pixel = bits + y * stride + x;
         *pixel = m_drawMode == CopyPen ? pen : rasterOp(m_drawMode, color, *pixel);
     }
-    markDirtyPixel(px, py, m_drawWidth / 2 + 1);
+    markDirtyPixel(px, py, reach);
 }
 
 void Canvas::PSetAnyPen(float x, float y, QRgb color)

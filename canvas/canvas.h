@@ -22,7 +22,8 @@ namespace lumedra {
 // a drawing state that keeps its values until a routine changes it.
 //
 // Rendering is aliased so that raster modes, fills and pixel probes work on exact pixels.
-// Points are stamped straight into the image, the one hot path (figures plot up to ~10^6 dots).
+// Points are stamped straight into the image, the one hot path (figures plot up to ~10^6 dots),
+// and so are 1-pixel solid segments (an animated radius is drawn and erased ~10^4 times).
 // A CanvasView shows the image; the canvas records what changed since the view last looked.
 class Canvas {
 public:
@@ -162,6 +163,8 @@ private:
     void stamp(int px, int py, QRgb color);
     void PSetAnyPen(float x, float y, QRgb color);
     void refreshBits();
+    QRgb* pixels(); // m_bits, refreshed first when the image was handed out
+    bool drawThinLine(QPoint a, QPoint b, QRgb color);
     void drawEllipseArc(float x, float y, float r, QRgb color, double aspect, bool arc,
                         double start, double end);
     const std::vector<QPoint>& dotStamp(int width);
