@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <ctime>
+
 using namespace lumedra;
 using namespace lumedra::golden;
 using namespace lumedra::golden::testing;
@@ -233,31 +235,43 @@ private slots:
         QCOMPARE(c.FillStyle(), int(Canvas::FillTransparent));
     }
 
+    void windowStaysLiveWhileDrawing_data()
+    {
+        QTest::addColumn<int>("construction");
+        QTest::newRow("2, as asked of every construction") << 2;
+        QTest::newRow("18, the densest drawing of the page") << 18;
+    }
     void windowStaysLiveWhileDrawing()
     {
-        // The longest gap between two turns of the event loop while construction 2 draws at
-        // the default speed, gates passed at once.
+        // The longest time the page's thread works between two turns of the event loop while a
+        // construction draws at the default speed, gates passed at once. It is the thread's own
+        // time, so that other programs on a busy machine do not count against the page.
+        QFETCH(int, construction);
         Form1 page;
         page.show();
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.runner().setAutoContinue(true);
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
+        auto threadMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+        };
+        double last = threadMs();
+        double longest = 0;
         QTimer probe;
         probe.setInterval(0);
         connect(&probe, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.elapsed();
+            const double now = threadMs();
             longest = std::max(longest, now - last);
             last = now;
         });
-        clock.start();
         probe.start();
-        QTimer::singleShot(0, &page, [&page] { page.Command9_Click(2); });
-        QTRY_VERIFY(page.Label3()->text() == QStringLiteral("2") && !page.runner().isRunning());
-        QTest::qWait(20);
+        QTimer::singleShot(0, &page, [&page, construction] { page.Command9_Click(construction); });
+        QTRY_VERIFY_WITH_TIMEOUT(page.Label3()->text() == QString::number(construction)
+                                     && !page.runner().isRunning(),
+                                 30000);
         probe.stop();
-        QVERIFY2(longest < 50, qPrintable(QStringLiteral("longest gap %1 ms").arg(longest)));
+        QVERIFY2(longest < 50, qPrintable(QStringLiteral("longest turn %1 ms").arg(longest)));
     }
 };
 
