@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
-// Constructions 13 to 19 drawn whole at instant speed, every gate passed at once, as the page's
-// button starts them (canvas reset, picture shown, routine run to its end). The dense ones report
-// their single points per second: 13's arc (7 001 points), 18's swing tips and red rectangle
-// (11 158 tips, each with a radius drawn and erased, and 418 886 dots 3 pixels wide), 19's four
-// half-figure redraws (4 x 16 947 points 2 pixels wide).
+// The constructions of the golden-number page drawn whole at instant speed, every gate passed at
+// once, as the page's button starts them (canvas reset, picture shown, routine run to its end).
+// The dense ones report their single points per second: 13's arc (7 001 points), 18's swing
+// tips and red rectangle (11 158 tips, each with a radius drawn and erased, and 418 886 dots
+// 3 pixels wide), 19's four half-figure redraws (4 x 16 947 points 2 pixels wide); 7 and 8 trace
+// about 78 000 and 6 000 points of arcs.
 //
-// Beside it, how long 13, 18 and 19 take at the default speed, gates passed at once: the pace at
-// which a reader sees their point runs grow (a few seconds at most).
-// Run: QT_QPA_PLATFORM=offscreen build/bench/golden/bench_constructions_13_19
+// Beside it, how long the constructions with point runs take at the default speed, gates
+// passed at once: the pace at which a reader sees them grow (a few seconds at most).
+// Run: build/bench/golden/bench_golden
 #include "canvas/step_runner.h"
 #include "golden/counted_loop.h"
 #include "golden/form1.h"
@@ -83,8 +84,10 @@ void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Construction)->DenseRange(13, 19)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Construction)->DenseRange(1, 19)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionAtDefaultSpeed)
+    ->Arg(7)
+    ->Arg(8)
     ->Arg(13)
     ->Arg(18)
     ->Arg(19)
