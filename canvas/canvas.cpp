@@ -80,13 +80,6 @@ QList<qreal> dashPattern(int style)
     }
 }
 
-int roundToInt(double v)
-{
-    if (!(v > -1e9 && v < 1e9)) // far off the image, or not a number
-        return v > 0 ? 1000000000 : -1000000000;
-    return static_cast<int>(std::floor(v + 0.5));
-}
-
 } // namespace
 
 Canvas::Canvas(QSize innerPixels)
@@ -188,10 +181,6 @@ QPointF Canvas::toDevice(double x, double y) const
     return {x * m_sx + m_ox, y * m_sy + m_oy};
 }
 
-QPoint Canvas::toPixel(double x, double y) const
-{
-    return {roundToInt(x * m_sx + m_ox), roundToInt(y * m_sy + m_oy)};
-}
 
 QPointF Canvas::toWorld(QPointF device) const
 {
@@ -202,10 +191,10 @@ QPointF Canvas::toWorld(QPointF device) const
 
 void Canvas::markDirty(const QRectF& r, double margin)
 {
-    const int l = roundToInt(std::floor(r.left() - margin)) - 1;
-    const int t = roundToInt(std::floor(r.top() - margin)) - 1;
-    const int rr = roundToInt(std::ceil(r.right() + margin)) + 2;
-    const int b = roundToInt(std::ceil(r.bottom() + margin)) + 2;
+    const int l = pixelOf(std::floor(r.left() - margin)) - 1;
+    const int t = pixelOf(std::floor(r.top() - margin)) - 1;
+    const int rr = pixelOf(std::ceil(r.right() + margin)) + 2;
+    const int b = pixelOf(std::ceil(r.bottom() + margin)) + 2;
     m_dirtyLeft = std::min(m_dirtyLeft, l);
     m_dirtyTop = std::min(m_dirtyTop, t);
     m_dirtyRight = std::max(m_dirtyRight, rr);

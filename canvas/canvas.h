@@ -62,7 +62,20 @@ public:
 
     // Continuous device position of a world point (pixel centres at .5) and its pixel.
     QPointF toDevice(double x, double y) const;
-    QPoint toPixel(double x, double y) const;
+    QPoint toPixel(double x, double y) const
+    {
+        return {pixelOf(x * m_sx + m_ox), pixelOf(y * m_sy + m_oy)};
+    }
+    // The pixel a device position falls in, rounding to the nearest (halves up); positions far
+    // off the image, or not numbers, land far off it.
+    static int pixelOf(double device)
+    {
+        const double v = device + 0.5;
+        if (!(v > -1e9 && v < 1e9))
+            return v > 0 ? 1000000000 : -1000000000;
+        const int i = int(v); // towards zero: one too high for a negative fraction
+        return i - (v < i);
+    }
     // World position of a device position.
     QPointF toWorld(QPointF device) const;
     // World length of n pixels across (x) and down (y, signed as the world's y axis).
