@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include "equation/equation_error.h"
+#include "equation/token.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumedra {
+
+// One arithmetic formula written as text, with a table of named double variables: the caller
+// sets the formula (Equation), gives values to its variables (Var), evaluates (Solve) and reads
+// the value (Solution). Formulas have numbers ("." as the decimal point), variables, the
+// constants "pi", "e" and "rnd", the operators + - * / \ % ^, parentheses, products written
+// without "*" after a number (2x), and 43 functions under 56 names ("sen(", "sin(", ...).
+// Angles are in radians.
+//
+// Failures are thrown as EquationError with the source "Interpretador". A function argument
+// outside its domain is not an error: it ends the evaluation quietly and Solution gives 1000.
+//
+// The formula is split into tokens at the first Solve after it is set, and turned then into a
+// compiled form that later evaluations run directly; setting variables re-reads nothing.
+class clsEquation {
+public:
+    clsEquation();
+    ~clsEquation();
+    clsEquation(clsEquation&&) noexcept;
+    clsEquation& operator=(clsEquation&&) noexcept;
+    clsEquation(const clsEquation&) = delete;
+    clsEquation& operator=(const clsEquation&) = delete;
+
+    // The degrees flag: stored and returned, never consulted (angles are always radians).
+    // Setting a different value marks the result stale.
+    bool Graus() const;
+    void Graus(bool value);
+    // Removes every variable.
+    void VarClear();
+    // The formula, stored in lower case. Setting it only stores it: it is read at the next Solve.
+    const std::string& Equation() const;
+    void Equation(std::string_view text);
+    // Removes a variable (names compare without regard to case); an unknown name is ignored.
+    void VarRemove(std::string_view name);
+    // The value of the formula: evaluates first if anything changed since the last evaluation
+    // (throwing its error if it fails), then gives 1000 after a domain error, else the value.
+    double Solution();
+    // Evaluates the formula, whether anything changed or not.
+    void Solve();
+    // The value of a variable, or 0 if there is none.
+    double Var(std::string_view name) const;
+    // Sets a variable, adding it if it is new.
+    void Var(std::string_view name, double value);
+
+    // The state behind those operations, for callers that want to look.
+    bool Stale() const;       // the stored value does not reflect the formula, variables or Graus
+    bool Parsed() const;      // the tokens are up to date with the formula
+    bool DomainError() const; // the last evaluation ended on a domain error
+    // The tokens (positions 1..n are entries 0..n-1) and the positions in the order evaluation
+    // takes them; both empty until a formula has been split.
+    const std::vector<Token>& Tokens() const;
+    const std::vector<int>& EvalOrder() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace lumedra
