@@ -8,6 +8,11 @@
 
 namespace lumedra::arithmetic {
 
+double irregularValue()
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 NumberText readNumberText(std::string_view text, double& value)
 {
     int digits = 0;

@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include "equation/compiled_formula.h"
 #include "equation/equation_error.h"
+#include "equation/formula_constants.h"
+#include "equation/random_source.h"
 #include "equation/token.h"
+#include "equation/variable_table.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,37 +40,72 @@ public:
 
     // The degrees flag: stored and returned, never consulted (angles are always radians).
     // Setting a different value marks the result stale.
-    bool Graus() const;
+    bool Graus() const { return m_graus; }
     void Graus(bool value);
     // Removes every variable.
     void VarClear();
     // The formula, stored in lower case. Setting it only stores it: it is read at the next Solve.
-    const std::string& Equation() const;
+    const std::string& Equation() const { return m_equation; }
     void Equation(std::string_view text);
     // Removes a variable (names compare without regard to case); an unknown name is ignored.
     void VarRemove(std::string_view name);
     // The value of the formula: evaluates first if anything changed since the last evaluation
     // (throwing its error if it fails), then gives 1000 after a domain error, else the value.
-    double Solution();
+    double Solution()
+    {
+        if (m_stale)
+            Solve();
+        return m_domainError ? constants::kDomainErrorValue : m_result;
+    }
     // Evaluates the formula, whether anything changed or not.
-    void Solve();
+    void Solve()
+    {
+        m_domainError = false;
+        if (m_compiled == nullptr) [[unlikely]] // a formula set, or never set
+            parse();
+        const double value = m_compiled->run(m_variables);
+        if (!std::isfinite(value)) [[unlikely]]
+            return solveOnSlots();
+        m_result = value;
+        m_stale = false;
+    }
     // The value of a variable, or 0 if there is none.
-    double Var(std::string_view name) const;
+    double Var(std::string_view name) const { return m_variables.get(name); }
     // Sets a variable, adding it if it is new.
-    void Var(std::string_view name, double value);
+    void Var(std::string_view name, double value)
+    {
+        m_variables.set(name, value);
+        m_stale = true;
+    }
 
     // The state behind those operations, for callers that want to look.
-    bool Stale() const;       // the stored value does not reflect the formula, variables or Graus
-    bool Parsed() const;      // the tokens are up to date with the formula
-    bool DomainError() const; // the last evaluation ended on a domain error
+    bool Stale() const { return m_stale; }             // the value does not reflect the formula,
+                                                       // the variables or Graus
+    bool Parsed() const { return m_parsed; }           // the tokens are up to date with the formula
+    bool DomainError() const { return m_domainError; } // the last evaluation ended on one
     // The tokens (positions 1..n are entries 0..n-1) and the positions in the order evaluation
     // takes them; both empty until a formula has been split.
     const std::vector<Token>& Tokens() const;
     const std::vector<int>& EvalOrder() const;
 
 private:
-    class Impl;
-    std::unique_ptr<Impl> m_impl;
+    class SplitFormula;
+
+    // Splits the formula when it changed; error 1103 when no formula was ever set.
+    [[gnu::noinline]] void parse();
+    // Evaluates by the slot reduction, which decides whatever the compiled form does not.
+    [[gnu::noinline]] void solveOnSlots();
+
+    std::string m_equation;
+    VariableTable m_variables;
+    RandomSource m_random;
+    std::unique_ptr<SplitFormula> m_formula; // absent until a formula is first split
+    CompiledFormula* m_compiled = nullptr; // in m_formula, while m_parsed
+    double m_result = 0;
+    bool m_graus = false;
+    bool m_stale = false;
+    bool m_parsed = true;
+    bool m_domainError = false;
 };
 
 } // namespace lumedra

@@ -5,80 +5,305 @@
 #include "equation/arithmetic.h"
 #include "equation/formula_constants.h"
 #include "equation/function_library.h"
-#include "equation/random_source.h"
 #include "equation/variable_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace lumedra {
 
-// The operations. The functions come first, in the order of Function, so that a function's
-// operation is Op(function).
-enum class CompiledFormula::Op : uint8_t {
-    Abs, Arctan, Cos, Exp, Fix, Int, Log, Rnd, Sgn, Sin, Sqr, Tan,
-    Min, Max, Random, Mod, Logn, Rand,
-    Sec, Cosec, Cotan, Arcsin, Arccos, Arcsec, Arccosec, Arccotan,
-    Sinh, Cosh, Tanh, Sech, Cosech, Cotanh,
-    Arcsinh, Arccosh, Arctanh, Arcsech, Arccosech, Arccotanh,
-    Log10, Log2, Graus, Rad, Mant,
-    Negate,        // target := -a
-    Add,           // target := a + b, and so on
-    Subtract,
-    Multiply,
-    Power,
-    Divide,        // stops with NeedsSlots when b is too small a divisor
-    IntegerDivide,
-    Remainder,
-    GuardDivisor,  // stops with NeedsSlots when b is too small a divisor
-    RandomNumber,  // target := the constant "rnd"
-    DomainEnd,     // ends the walk on a domain error
-    Raise,         // throws the error numbered target in the list
-    Return,        // the value of the formula is a
+namespace {
+
+using Q = arithmetic::QuietFaults;
+
+// The tree checks nothing on its way up. An infinity or a NaN, once it appears (an overflow, a
+// fault or a domain error given as NaN, a division left undone), is carried to the root by every
+// operation, and run() checks the root's value once. The operations that could turn an infinite
+// or NaN operand into a finite value (inf^0 is 1, x/inf is 0, atan(inf) is pi/2, exp(-inf) is 0,
+// min(inf, 1) is 1, ...) check their operands instead.
+double irregular() { return arithmetic::irregularValue(); }
+
+struct NegateOp {
+    static double apply(double x) { return -x; }
+};
+struct AddOp {
+    static double apply(double a, double b) { return a + b; }
+};
+struct SubtractOp {
+    static double apply(double a, double b) { return a - b; }
+};
+struct MultiplyOp {
+    static double apply(double a, double b) { return a * b; }
+};
+struct PowerOp {
+    static double apply(double a, double b) { return arithmetic::power<Q>(a, b); }
+};
+// A divisor too small to divide by leaves the operation undone, which changes the course of the
+// reduction: that is for the slots to follow.
+struct DivideOp {
+    static double apply(double a, double b)
+    {
+        if (!(std::fabs(b) > 0.000001 && std::fabs(b) <= std::numeric_limits<double>::max()))
+            [[unlikely]]
+            return irregular();
+        return a / b;
+    }
+};
+struct IntegerDivideOp {
+    static double apply(double a, double b)
+    {
+        if (arithmetic::divisorTooSmall(b)) [[unlikely]]
+            return irregular();
+        return arithmetic::integerQuotient<Q>(a, b);
+    }
+};
+struct RemainderOp {
+    static double apply(double a, double b)
+    {
+        if (arithmetic::divisorTooSmall(b)) [[unlikely]]
+            return irregular();
+        return arithmetic::integerRemainder<Q>(a, b);
+    }
+};
+struct IdentityOp {
+    static double apply(double x) { return x; }
 };
 
-// Runs the slot reduction once on symbols instead of values: each slot holds nothing, the text
-// of a token, or a register; each step emits the operation that computes its value.
+// The functions whose value can be finite for an infinite or NaN argument.
+constexpr bool hidesIrregularArguments(Function f)
+{
+    using enum Function;
+    return f == Arctan || f == Arccotan || f == Exp || f == Sgn || f == Min || f == Max ||
+           f == Logn;
+}
+
+template <Function F>
+struct OneArgumentOp {
+    static double apply(double x)
+    {
+        if constexpr (hidesIrregularArguments(F)) {
+            if (!std::isfinite(x)) [[unlikely]]
+                return irregular();
+        }
+        if constexpr (F == Function::Exp)
+            return std::exp(x); // an overflow gives inf, which is carried on
+        else
+            return functions::evaluate<F, Q>(x, x);
+    }
+};
+template <Function F>
+struct TwoArgumentOp {
+    static double apply(double x, double y)
+    {
+        if constexpr (hidesIrregularArguments(F)) {
+            if (!std::isfinite(x) || !std::isfinite(y)) [[unlikely]]
+                return irregular();
+        }
+        return functions::evaluate<F, Q>(x, y);
+    }
+};
+
+} // namespace
+
+// The functions of one argument that draw no random numbers.
+#define LUMEDRA_ONE_ARGUMENT_FUNCTIONS(X)                                                          \
+    X(Abs) X(Arctan) X(Cos) X(Exp) X(Fix) X(Int) X(Log) X(Sgn) X(Sin) X(Sqr) X(Tan) X(Sec)      \
+    X(Cosec) X(Cotan) X(Arcsin) X(Arccos) X(Arcsec) X(Arccosec) X(Arccotan) X(Sinh) X(Cosh)      \
+    X(Tanh) X(Sech) X(Cosech) X(Cotanh) X(Arcsinh) X(Arccosh) X(Arctanh) X(Arcsech)              \
+    X(Arccosech) X(Arccotanh) X(Log10) X(Log2) X(Graus) X(Rad) X(Mant)
+
+// One evaluation function per operation and kind of operand, so that a node reads a constant
+// or a variable in place and calls only the nodes below it.
+class CompiledFormula::Evaluators {
+public:
+    template <Kind K>
+    static double fetch(const Operand& o)
+    {
+        if constexpr (K == Kind::Constant)
+            return o.constant;
+        else if constexpr (K == Kind::Variable)
+            return *o.variable;
+        else
+            return o.node->eval(*o.node);
+    }
+
+    template <class Op, Kind A>
+    static double unary(const Node& n)
+    {
+        return Op::apply(fetch<A>(n.a));
+    }
+
+    template <class Op, Kind A, Kind B>
+    static double binary(const Node& n)
+    {
+        return Op::apply(fetch<A>(n.a), fetch<B>(n.b));
+    }
+
+    template <class Op>
+    static Eval unaryFor(Kind a)
+    {
+        static constexpr Eval table[3] = {&unary<Op, Kind::Constant>, &unary<Op, Kind::Variable>,
+                                          &unary<Op, Kind::Node>};
+        return table[static_cast<int>(a)];
+    }
+
+    template <class Op>
+    static Eval binaryFor(Kind a, Kind b)
+    {
+        constexpr Kind C = Kind::Constant, V = Kind::Variable, N = Kind::Node;
+        static constexpr Eval table[3][3] = {
+            {&binary<Op, C, C>, &binary<Op, C, V>, &binary<Op, C, N>},
+            {&binary<Op, V, C>, &binary<Op, V, V>, &binary<Op, V, N>},
+            {&binary<Op, N, C>, &binary<Op, N, V>, &binary<Op, N, N>},
+        };
+        return table[static_cast<int>(a)][static_cast<int>(b)];
+    }
+
+    // A one-argument function of "a op b" with a and b constants or variables, in one node:
+    // sin(2*x), exp(0.3*t), sqr(x+1).
+    template <Function F, class Op, Kind A, Kind B>
+    static double fused(const Node& n)
+    {
+        return OneArgumentOp<F>::apply(Op::apply(fetch<A>(n.a), fetch<B>(n.b)));
+    }
+
+    template <Function F, class Op>
+    static Eval fusedKinds(Kind a, Kind b)
+    {
+        constexpr Kind C = Kind::Constant, V = Kind::Variable;
+        if (a == C && b == V)
+            return &fused<F, Op, C, V>;
+        if (a == V && b == C)
+            return &fused<F, Op, V, C>;
+        if (a == V && b == V)
+            return &fused<F, Op, V, V>;
+        return nullptr;
+    }
+
+    template <Function F>
+    static Eval fusedOperator(TokenKind op, Kind a, Kind b)
+    {
+        switch (op) {
+        case TokenKind::Add: return fusedKinds<F, AddOp>(a, b);
+        case TokenKind::Subtract: return fusedKinds<F, SubtractOp>(a, b);
+        case TokenKind::Multiply: return fusedKinds<F, MultiplyOp>(a, b);
+        case TokenKind::Divide: return fusedKinds<F, DivideOp>(a, b);
+        default: return nullptr;
+        }
+    }
+
+    // The fused node for a one-argument function of an operator, or nullptr when there is none.
+    static Eval forFusedFunction(Function function, TokenKind op, Kind a, Kind b);
+
+    static Eval forOperator(TokenKind kind, Kind a, Kind b)
+    {
+        switch (kind) {
+        case TokenKind::Negate: return unaryFor<NegateOp>(a);
+        case TokenKind::Add: return binaryFor<AddOp>(a, b);
+        case TokenKind::Subtract: return binaryFor<SubtractOp>(a, b);
+        case TokenKind::Multiply: return binaryFor<MultiplyOp>(a, b);
+        case TokenKind::Power: return binaryFor<PowerOp>(a, b);
+        case TokenKind::Divide: return binaryFor<DivideOp>(a, b);
+        case TokenKind::IntegerDivide: return binaryFor<IntegerDivideOp>(a, b);
+        default: return binaryFor<RemainderOp>(a, b);
+        }
+    }
+
+    // A function that draws no random numbers.
+    static Eval forFunction(Function function, Kind a, Kind b)
+    {
+        using enum Function;
+        switch (function) {
+        case Min: return binaryFor<TwoArgumentOp<Min>>(a, b);
+        case Max: return binaryFor<TwoArgumentOp<Max>>(a, b);
+        case Mod: return binaryFor<TwoArgumentOp<Mod>>(a, b);
+        case Logn: return binaryFor<TwoArgumentOp<Logn>>(a, b);
+#define LUMEDRA_CASE(name)                                                                         \
+    case name:                                                                                     \
+        return unaryFor<OneArgumentOp<name>>(a);
+            LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
+#undef LUMEDRA_CASE
+        case Rnd:
+        case Random:
+        case Rand:
+            break;
+        }
+        return nullptr;
+    }
+};
+
+CompiledFormula::Eval CompiledFormula::Evaluators::forFusedFunction(Function function, TokenKind op,
+                                                                    Kind a, Kind b)
+{
+    using enum Function;
+    switch (function) {
+#define LUMEDRA_CASE(name)                                                                         \
+    case name:                                                                                     \
+        return fusedOperator<name>(op, a, b);
+        LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
+#undef LUMEDRA_CASE
+    default:
+        return nullptr;
+    }
+}
+
+// Runs the slot reduction once on symbols instead of numbers: each slot holds nothing, the text
+// of a token, or a value to be (a constant, a variable, or the node that computes it), and each
+// step makes the node for its operation.
 class CompiledFormula::Builder {
 public:
     Builder(CompiledFormula& out, const TokenizedFormula& formula);
     void build();
 
 private:
-    enum class Content : uint8_t { Empty, Text, Register };
+    struct Value {
+        Kind kind = Kind::Constant;
+        double constant = 0;
+        uint32_t index = 0; // of the variable or the node
+    };
+    enum class Content : uint8_t { Empty, Text, Value };
     struct Slot {
         Content content = Content::Empty;
-        uint32_t index = 0; // a position for a text, a register number for a register
+        int position = 0; // whose text the slot holds
+        Value value;
     };
-
     int nextOperand(int p) const;
-    int previousOperand(int p) const;
+    int previousOperand(int p) const { return m_previous[p]; }
     void setEmpty(int p);
-    void setRegister(int p, uint32_t reg) { m_slots[p] = Slot{Content::Register, reg}; }
-    // The register holding the value of slot q; false after emitting the error that reading it
-    // raises.
-    bool valueOf(int q, uint32_t& reg);
-    // Whether reading slot q gives a value rather than an error.
-    bool readable(int q) const;
-    uint32_t constant(double value);
-    uint32_t newRegister() { return constant(0); }
+    void setValue(int p, const Value& v) { m_slots[p] = Slot{Content::Value, 0, v}; }
+    // The value of slot q; false when reading it raises an error.
+    bool valueOf(int q, Value& v);
+    // The value of an operation on one or two operands: a constant when all its operands are
+    // constants and it computes regularly now, a new node otherwise.
+    Value operation(Eval eval, const Value& a, const Value* b);
+    Value newNode(Eval eval, const Value& a, const Value* b);
+    // A node running eval on the operands of the node inner, which it takes.
+    Value fusedNode(Eval eval, uint32_t inner);
+    // A value no operation takes. A node is run anyway, for its faults (every node nothing takes
+    // is); a variable gets a node that reads it, for the check that it is finite.
+    void setAside(const Value& v);
     uint32_t variable(const std::string& name);
-    void emit(Op op, uint32_t target = 0, uint32_t a = 0, uint32_t b = 0)
-    {
-        m_out.m_code.push_back(Instruction{op, target, a, b});
-    }
-    void raise(EquationError error);
-    // A step whose course cannot be worked out in advance: every run goes to the slots.
-    void giveUp() { m_out.m_needsSlots = true; }
+    Operand operand(const Value& v) const;
+    // The tree cannot take this formula.
+    void giveUp() { m_out.m_usable = false; }
 
     CompiledFormula& m_out;
     const TokenizedFormula& m_formula;
     std::vector<Slot> m_slots;
     std::vector<int> m_next;
     std::vector<int> m_previous;
-    std::vector<int64_t> m_numberRegister; // by position, -1 until the number is first read
-    bool m_guards = false;
-    bool m_random = false;
+    std::vector<int> m_depth;     // by node
+    std::vector<char> m_taken;    // by node: some operation takes its value
+    // By node: for a node computing "a op b" from constants and variables, which a one-argument
+    // function may take into its own node, the operator and operands; Separator for others.
+    struct LeafOperation {
+        TokenKind op = TokenKind::Separator;
+        Value a;
+        Value b;
+    };
+    std::vector<LeafOperation> m_leafOperations;
 };
 
 CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& formula)
@@ -86,21 +311,21 @@ CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& 
       m_formula(formula),
       m_slots(formula.size() + 2),
       m_next(formula.size() + 2),
-      m_previous(formula.size() + 2),
-      m_numberRegister(formula.size() + 2, -1)
+      m_previous(formula.size() + 2)
 {
-    constant(0); // register 0: every operation may read its first operand, used or not
     const int n = formula.size();
     int last = 0;
     for (int p = 1; p <= n + 1; ++p) {
         if (p <= n && formula.at(p).kind() == TokenKind::Separator)
             continue;
         if (p <= n)
-            m_slots[p] = Slot{Content::Text, static_cast<uint32_t>(p)};
+            m_slots[p] = Slot{Content::Text, p, {}};
         m_next[last] = p;
         m_previous[p] = last;
         last = p;
     }
+    // One node at most per step; reserving keeps the nodes' addresses fixed while they are made.
+    m_out.m_nodes.reserve(2 * formula.evalOrder().size() + formula.size() + 1);
 }
 
 int CompiledFormula::Builder::nextOperand(int p) const
@@ -108,8 +333,6 @@ int CompiledFormula::Builder::nextOperand(int p) const
     const int q = m_next[p];
     return q > m_formula.size() ? 0 : q;
 }
-
-int CompiledFormula::Builder::previousOperand(int p) const { return m_previous[p]; }
 
 void CompiledFormula::Builder::setEmpty(int p)
 {
@@ -120,141 +343,146 @@ void CompiledFormula::Builder::setEmpty(int p)
     m_previous[m_next[p]] = m_previous[p];
 }
 
-uint32_t CompiledFormula::Builder::constant(double value)
+bool CompiledFormula::Builder::valueOf(int q, Value& v)
 {
-    m_out.m_registers.push_back(value);
-    return static_cast<uint32_t>(m_out.m_registers.size() - 1);
+    if (q == 0 || m_slots[q].content == Content::Empty)
+        return false;
+    const Slot& slot = m_slots[q];
+    if (slot.content == Content::Value) {
+        v = slot.value;
+        return true;
+    }
+    double number = 0;
+    if (arithmetic::readNumberText(m_formula.at(slot.position).text(), number) !=
+        arithmetic::NumberText::Valid)
+        return false;
+    v = Value{Kind::Constant, number, 0};
+    return true;
 }
 
 uint32_t CompiledFormula::Builder::variable(const std::string& name)
 {
-    for (const Variable& v : m_out.m_variables) {
-        if (v.name == name)
-            return v.reg;
+    auto& names = m_out.m_variableNames;
+    const auto it = std::find(names.begin(), names.end(), name);
+    if (it != names.end())
+        return static_cast<uint32_t>(it - names.begin());
+    names.push_back(name);
+    return static_cast<uint32_t>(names.size() - 1);
+}
+
+CompiledFormula::Operand CompiledFormula::Builder::operand(const Value& v) const
+{
+    Operand o{};
+    if (v.kind == Kind::Constant)
+        o.constant = v.constant;
+    else if (v.kind == Kind::Node)
+        o.node = &m_out.m_nodes[v.index];
+    else
+        o.variable = nullptr; // set once the values have their place
+    return o;
+}
+
+CompiledFormula::Builder::Value CompiledFormula::Builder::operation(Eval eval, const Value& a,
+                                                                    const Value* b)
+{
+    if (a.kind == Kind::Constant && (b == nullptr || b->kind == Kind::Constant)) {
+        // The same computation as at every run; when it is regular its value can stand in.
+        const double v = eval(Node{eval, operand(a), b != nullptr ? operand(*b) : Operand{}});
+        if (std::isfinite(v))
+            return Value{Kind::Constant, v, 0};
     }
-    const uint32_t reg = newRegister();
-    m_out.m_variables.push_back(Variable{name, reg, nullptr});
-    return reg;
+    return newNode(eval, a, b);
 }
 
-void CompiledFormula::Builder::raise(EquationError error)
+CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, const Value& a,
+                                                                  const Value* b)
 {
-    m_out.m_errors.push_back(std::move(error));
-    emit(Op::Raise, static_cast<uint32_t>(m_out.m_errors.size() - 1));
-}
-
-bool CompiledFormula::Builder::readable(int q) const
-{
-    if (q == 0 || m_slots[q].content == Content::Empty)
-        return false;
-    if (m_slots[q].content == Content::Register)
-        return true;
-    double value = 0;
-    return arithmetic::readNumberText(m_formula.at(m_slots[q].index).text(), value) ==
-           arithmetic::NumberText::Valid;
-}
-
-bool CompiledFormula::Builder::valueOf(int q, uint32_t& reg)
-{
-    const Slot slot = q == 0 ? Slot{} : m_slots[q];
-    if (slot.content == Content::Register) {
-        reg = slot.index;
-        return true;
-    }
-    if (slot.content == Content::Text) {
-        int64_t& cached = m_numberRegister[slot.index];
-        if (cached >= 0) {
-            reg = static_cast<uint32_t>(cached);
-            return true;
-        }
-        double value = 0;
-        switch (arithmetic::readNumberText(m_formula.at(slot.index).text(), value)) {
-        case arithmetic::NumberText::Valid:
-            reg = constant(value);
-            cached = reg;
-            return true;
-        case arithmetic::NumberText::Overflow:
-            raise(EquationError(EquationError::kOverflow));
-            return false;
-        case arithmetic::NumberText::NotANumber:
-            break;
+    const Node node{eval, operand(a), b != nullptr ? operand(*b) : Operand{}};
+    const auto index = static_cast<uint32_t>(m_out.m_nodes.size());
+    int depth = 1;
+    for (const Value* operandValue : {&a, b}) {
+        if (operandValue == nullptr)
+            continue;
+        if (operandValue->kind == Kind::Node) {
+            depth = std::max(depth, m_depth[operandValue->index] + 1);
+            m_taken[operandValue->index] = 1;
+        } else if (operandValue->kind == Kind::Variable) {
+            m_out.m_variableUses.push_back(
+                VariableUse{index, operandValue == b, operandValue->index});
         }
     }
-    raise(EquationError(EquationError::kInvalidExpression));
-    return false;
+    if (depth > kMaxDepth)
+        giveUp();
+    m_out.m_nodes.push_back(node);
+    m_depth.push_back(depth);
+    m_taken.push_back(0);
+    m_leafOperations.emplace_back();
+    return Value{Kind::Node, 0, index};
+}
+
+CompiledFormula::Builder::Value CompiledFormula::Builder::fusedNode(Eval eval, uint32_t inner)
+{
+    const auto index = static_cast<uint32_t>(m_out.m_nodes.size());
+    const Node innerNode = m_out.m_nodes[inner];
+    m_out.m_nodes.push_back(Node{eval, innerNode.a, innerNode.b});
+    m_depth.push_back(1);
+    m_taken.push_back(0);
+    m_leafOperations.emplace_back();
+    m_taken[inner] = 1;
+    const LeafOperation& operation = m_leafOperations[inner];
+    if (operation.a.kind == Kind::Variable)
+        m_out.m_variableUses.push_back(VariableUse{index, false, operation.a.index});
+    if (operation.b.kind == Kind::Variable)
+        m_out.m_variableUses.push_back(VariableUse{index, true, operation.b.index});
+    return Value{Kind::Node, 0, index};
+}
+
+void CompiledFormula::Builder::setAside(const Value& v)
+{
+    if (v.kind == Kind::Variable)
+        newNode(&Evaluators::unary<IdentityOp, Kind::Variable>, v, nullptr);
 }
 
 void CompiledFormula::Builder::build()
 {
     const std::vector<int>& order = m_formula.evalOrder();
     const int length = static_cast<int>(order.size());
+    // Until its step, a position keeps its own text: reading it as an operand would raise an
+    // error, and parentheses and functions only take slots inside them, whose steps come first.
     const auto ownText = [this](int p) {
-        return m_slots[p].content == Content::Text && m_slots[p].index == static_cast<uint32_t>(p);
+        return m_slots[p].content == Content::Text && m_slots[p].position == p;
     };
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < length && m_out.m_usable; ++i) {
         const int k = order[i];
-        // Until its step, a position keeps its own text (reading it as an operand would have
-        // raised an error, and parentheses and functions only take slots inside them, which
-        // come earlier). A formula where that does not hold goes to the slots.
         if (!ownText(k))
             return giveUp();
         const Token& token = m_formula.at(k);
         switch (token.kind()) {
         case TokenKind::Negate: {
             const int r = nextOperand(k);
-            uint32_t x;
+            Value x;
             if (!valueOf(r, x))
-                return;
-            const uint32_t target = newRegister();
-            emit(Op::Negate, target, x);
-            setRegister(k, target);
+                return giveUp();
+            setValue(k, operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr));
             setEmpty(r);
             break;
         }
         case TokenKind::Multiply:
         case TokenKind::Add:
         case TokenKind::Subtract:
-        case TokenKind::Power: {
-            const int l = previousOperand(k);
-            const int r = nextOperand(k);
-            uint32_t a, b;
-            if (!valueOf(l, a) || !valueOf(r, b))
-                return;
-            const Op op = token.kind() == TokenKind::Multiply ? Op::Multiply
-                          : token.kind() == TokenKind::Add    ? Op::Add
-                          : token.kind() == TokenKind::Subtract ? Op::Subtract
-                                                                : Op::Power;
-            const uint32_t target = newRegister();
-            emit(op, target, a, b);
-            setRegister(l, target);
-            setEmpty(r);
-            setEmpty(k);
-            break;
-        }
+        case TokenKind::Power:
         case TokenKind::Divide:
         case TokenKind::IntegerDivide:
         case TokenKind::Remainder: {
             const int l = previousOperand(k);
             const int r = nextOperand(k);
-            if (l == 0 || r == 0)
-                return emit(Op::DomainEnd);
-            uint32_t a, b;
-            if (!valueOf(r, b))
-                return;
-            m_guards = true;
-            if (!readable(l)) {
-                // The left operand is read only once the divisor has passed its test.
-                emit(Op::GuardDivisor, 0, 0, b);
-                valueOf(l, a);
-                return;
-            }
-            valueOf(l, a);
-            const Op op = token.kind() == TokenKind::Divide          ? Op::Divide
-                          : token.kind() == TokenKind::IntegerDivide ? Op::IntegerDivide
-                                                                     : Op::Remainder;
-            const uint32_t target = newRegister();
-            emit(op, target, a, b);
-            setRegister(l, target);
+            Value a, b;
+            if (!valueOf(l, a) || !valueOf(r, b))
+                return giveUp(); // an error, or a domain error for "/", "\" and "%"
+            const Value v = operation(Evaluators::forOperator(token.kind(), a.kind, b.kind), a, &b);
+            if (v.kind == Kind::Node && a.kind != Kind::Node && b.kind != Kind::Node)
+                m_leafOperations[v.index] = LeafOperation{token.kind(), a, b};
+            setValue(l, v);
             setEmpty(r);
             setEmpty(k);
             break;
@@ -267,10 +495,10 @@ void CompiledFormula::Builder::build()
             if (v == 0)
                 return giveUp();
             if (v < c) {
-                m_slots[k] = m_slots[v]; // copied unchanged, text or register
+                m_slots[k] = m_slots[v]; // copied unchanged, text or value
                 setEmpty(v);
             } else {
-                setRegister(k, 0); // nothing inside: 0
+                setValue(k, Value{Kind::Constant, 0, 0}); // nothing inside
             }
             setEmpty(c);
             break;
@@ -280,180 +508,99 @@ void CompiledFormula::Builder::build()
                 return giveUp();
             const int c = order[++i];
             const int a = nextOperand(k);
-            if (a >= c)
-                return raise(EquationError::invalidArgument(token.text()));
-            uint32_t x, y;
-            if (!valueOf(a, x))
-                return;
+            Value x, y;
+            if (a == 0 || a >= c || !valueOf(a, x))
+                return giveUp();
             const int z = previousOperand(c);
-            if (z <= k)
-                return raise(EquationError::invalidArgument(token.text()));
-            if (!valueOf(z, y))
-                return;
+            if (z <= k || !valueOf(z, y))
+                return giveUp();
             setEmpty(z);
             setEmpty(a);
             setEmpty(c);
             const std::optional<Function> function = functionForOpener(token.text());
-            if (!function)
-                return raise(EquationError::undefinedFunction(token.text()));
-            if (drawsRandomNumbers(*function))
-                m_random = true;
-            const uint32_t target = newRegister();
-            emit(static_cast<Op>(*function), target, x, y);
-            setRegister(k, target);
+            if (!function || drawsRandomNumbers(*function))
+                return giveUp();
+            if (!takesTwoArguments(*function) && z != a)
+                setAside(y);
+            if (!takesTwoArguments(*function) && x.kind == Kind::Node) {
+                const LeafOperation& inner = m_leafOperations[x.index];
+                const Eval fused =
+                    Evaluators::forFusedFunction(*function, inner.op, inner.a.kind, inner.b.kind);
+                if (fused != nullptr) {
+                    // The inner node stays, taken by the new one, but is never run.
+                    setValue(k, fusedNode(fused, x.index));
+                    break;
+                }
+            }
+            const Eval eval = Evaluators::forFunction(*function, x.kind, y.kind);
+            // A one-argument function leaves its last argument aside (but it was computed).
+            setValue(k, operation(eval, x, takesTwoArguments(*function) ? &y : nullptr));
             break;
         }
         default: { // a name
             const std::string name = VariableTable::fold(token.text());
-            if (name == "pi") {
-                setRegister(k, constant(constants::kPi));
-            } else if (name == "e") {
-                setRegister(k, constant(constants::kE));
-            } else if (name == "rnd") {
-                m_random = true;
-                const uint32_t target = newRegister();
-                emit(Op::RandomNumber, target);
-                setRegister(k, target);
-            } else {
-                setRegister(k, variable(name));
-            }
+            if (name == "pi")
+                setValue(k, Value{Kind::Constant, constants::kPi, 0});
+            else if (name == "e")
+                setValue(k, Value{Kind::Constant, constants::kE, 0});
+            else if (name == "rnd")
+                return giveUp();
+            else
+                setValue(k, Value{Kind::Variable, 0, variable(name)});
             break;
         }
         }
     }
-    uint32_t result;
-    if (valueOf(nextOperand(0), result))
-        emit(Op::Return, 0, result);
-    // A run that stops at a small divisor starts again on the slots; random numbers drawn
-    // before the stop would then be drawn twice.
-    if (m_guards && m_random)
-        giveUp();
+    Value result;
+    if (!m_out.m_usable || !valueOf(nextOperand(0), result))
+        return giveUp();
+
+    // The root: the node that gives the value, or one that reads the constant or variable.
+    if (result.kind != Kind::Node) {
+        const Eval read = result.kind == Kind::Constant
+                              ? &Evaluators::unary<IdentityOp, Kind::Constant>
+                              : &Evaluators::unary<IdentityOp, Kind::Variable>;
+        result = newNode(read, result, nullptr);
+    }
+    m_out.m_root = &m_out.m_nodes[result.index];
+    // Values left in the slots besides the result: a variable read there must still be finite.
+    for (int p = nextOperand(nextOperand(0)); p != 0; p = nextOperand(p)) {
+        if (m_slots[p].content == Content::Value)
+            setAside(m_slots[p].value);
+    }
+    for (uint32_t n = 0; n < m_taken.size(); ++n) {
+        if (!m_taken[n] && n != result.index)
+            m_out.m_unused.push_back(&m_out.m_nodes[n]);
+    }
+    m_out.m_bound.assign(m_out.m_variableNames.size(), nullptr);
 }
 
 CompiledFormula::CompiledFormula(const TokenizedFormula& formula)
 {
-    static_assert(static_cast<int>(Op::Mant) == static_cast<int>(Function::Mant));
-    static_assert(static_cast<int>(Op::Negate) == kFunctionCount);
     Builder(*this, formula).build();
-    m_code.shrink_to_fit();
-    m_registers.shrink_to_fit();
+    if (!m_usable) {
+        m_nodes.clear();
+        m_unused.clear();
+    }
 }
 
-void CompiledFormula::bind(const VariableTable& variables)
+double CompiledFormula::bindAndRun(const VariableTable& variables)
 {
-    m_allBound = true;
-    for (Variable& v : m_variables) {
-        v.value = variables.findFolded(v.name);
-        if (v.value == nullptr)
-            m_allBound = false;
-    }
-    m_boundGeneration = variables.generation();
-}
-
-CompiledFormula::Outcome CompiledFormula::run(const VariableTable& variables, RandomSource& random,
-                                              double& value)
-{
-    if (m_needsSlots) [[unlikely]]
-        return Outcome::NeedsSlots;
-    if (m_boundGeneration != variables.generation()) [[unlikely]]
-        bind(variables);
-    if (!m_allBound) [[unlikely]]
-        return Outcome::NeedsSlots; // the slots raise the missing variable's error in its turn
-    double* const R = m_registers.data();
-    for (const Variable& v : m_variables) {
-        const double x = *v.value;
-        if (!std::isfinite(x)) [[unlikely]]
-            return Outcome::NeedsSlots;
-        R[v.reg] = x;
-    }
-
-    namespace f = functions;
-    namespace ar = arithmetic;
-#define LUMEDRA_PARTIAL(expr)                                                                      \
-    {                                                                                              \
-        const std::optional<double> v = (expr);                                                    \
-        if (!v) [[unlikely]]                                                                       \
-            return Outcome::DomainError;                                                           \
-        R[p->target] = *v;                                                                         \
-        break;                                                                                     \
-    }
-    for (const Instruction* p = m_code.data();; ++p) {
-        const double x = R[p->a];
-        switch (p->op) {
-        case Op::Abs: R[p->target] = f::abs(x); break;
-        case Op::Arctan: R[p->target] = f::arctan(x); break;
-        case Op::Cos: R[p->target] = f::cos(x); break;
-        case Op::Exp: R[p->target] = f::exp(x); break;
-        case Op::Fix: R[p->target] = f::fix(x); break;
-        case Op::Int: R[p->target] = f::intFloor(x); break;
-        case Op::Log: LUMEDRA_PARTIAL(f::log(x))
-        case Op::Rnd: R[p->target] = f::rnd(random); break;
-        case Op::Sgn: R[p->target] = f::sgn(x); break;
-        case Op::Sin: R[p->target] = f::sin(x); break;
-        case Op::Sqr: LUMEDRA_PARTIAL(f::sqr(x))
-        case Op::Tan: R[p->target] = f::tan(x); break;
-        case Op::Min: R[p->target] = f::min(x, R[p->b]); break;
-        case Op::Max: R[p->target] = f::max(x, R[p->b]); break;
-        case Op::Random: R[p->target] = f::random(x, R[p->b], random); break;
-        case Op::Mod: R[p->target] = f::mod(x, R[p->b]); break;
-        case Op::Logn: LUMEDRA_PARTIAL(f::logn(x, R[p->b]))
-        case Op::Rand: R[p->target] = f::rand(x, random); break;
-        case Op::Sec: R[p->target] = f::sec(x); break;
-        case Op::Cosec: R[p->target] = f::cosec(x); break;
-        case Op::Cotan: R[p->target] = f::cotan(x); break;
-        case Op::Arcsin: LUMEDRA_PARTIAL(f::arcsin(x))
-        case Op::Arccos: LUMEDRA_PARTIAL(f::arccos(x))
-        case Op::Arcsec: LUMEDRA_PARTIAL(f::arcsec(x))
-        case Op::Arccosec: LUMEDRA_PARTIAL(f::arccosec(x))
-        case Op::Arccotan: R[p->target] = f::arccotan(x); break;
-        case Op::Sinh: R[p->target] = f::sinh(x); break;
-        case Op::Cosh: R[p->target] = f::cosh(x); break;
-        case Op::Tanh: R[p->target] = f::tanh(x); break;
-        case Op::Sech: R[p->target] = f::sech(x); break;
-        case Op::Cosech: LUMEDRA_PARTIAL(f::cosech(x))
-        case Op::Cotanh: LUMEDRA_PARTIAL(f::cotanh(x))
-        case Op::Arcsinh: R[p->target] = f::arcsinh(x); break;
-        case Op::Arccosh: LUMEDRA_PARTIAL(f::arccosh(x))
-        case Op::Arctanh: LUMEDRA_PARTIAL(f::arctanh(x))
-        case Op::Arcsech: LUMEDRA_PARTIAL(f::arcsech(x))
-        case Op::Arccosech: LUMEDRA_PARTIAL(f::arccosech(x))
-        case Op::Arccotanh: LUMEDRA_PARTIAL(f::arccotanh(x))
-        case Op::Log10: LUMEDRA_PARTIAL(f::log10(x))
-        case Op::Log2: LUMEDRA_PARTIAL(f::log2(x))
-        case Op::Graus: R[p->target] = f::graus(x); break;
-        case Op::Rad: R[p->target] = f::rad(x); break;
-        case Op::Mant: R[p->target] = f::mant(x); break;
-        case Op::Negate: R[p->target] = -x; break;
-        case Op::Add: R[p->target] = ar::add(x, R[p->b]); break;
-        case Op::Subtract: R[p->target] = ar::subtract(x, R[p->b]); break;
-        case Op::Multiply: R[p->target] = ar::multiply(x, R[p->b]); break;
-        case Op::Power: R[p->target] = ar::power(x, R[p->b]); break;
-        case Op::Divide:
-            if (ar::divisorTooSmall(R[p->b])) [[unlikely]]
-                return Outcome::NeedsSlots;
-            R[p->target] = ar::divide(x, R[p->b]);
-            break;
-        case Op::IntegerDivide:
-            if (ar::divisorTooSmall(R[p->b])) [[unlikely]]
-                return Outcome::NeedsSlots;
-            R[p->target] = ar::integerQuotient(x, R[p->b]);
-            break;
-        case Op::Remainder:
-            if (ar::divisorTooSmall(R[p->b])) [[unlikely]]
-                return Outcome::NeedsSlots;
-            R[p->target] = ar::integerRemainder(x, R[p->b]);
-            break;
-        case Op::GuardDivisor:
-            if (ar::divisorTooSmall(R[p->b])) [[unlikely]]
-                return Outcome::NeedsSlots;
-            break;
-        case Op::RandomNumber: R[p->target] = random.next(); break;
-        case Op::DomainEnd: return Outcome::DomainError;
-        case Op::Raise: throw m_errors[p->target];
-        case Op::Return: value = x; return Outcome::Value;
+    if (!m_usable)
+        return std::numeric_limits<double>::quiet_NaN();
+    for (size_t i = 0; i < m_variableNames.size(); ++i) {
+        m_bound[i] = variables.findFolded(m_variableNames[i]);
+        if (m_bound[i] == nullptr) {
+            m_readyGeneration = 0;
+            return std::numeric_limits<double>::quiet_NaN(); // the slots raise its error in turn
         }
     }
-#undef LUMEDRA_PARTIAL
+    for (const VariableUse& use : m_variableUses) {
+        Node& node = m_nodes[use.node];
+        (use.second ? node.b : node.a).variable = m_bound[use.variable];
+    }
+    m_readyGeneration = variables.generation();
+    return run(variables);
 }
 
 } // namespace lumedra

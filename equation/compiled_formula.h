@@ -2,66 +2,91 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-#include "equation/equation_error.h"
 #include "equation/tokenized_formula.h"
+#include "equation/variable_table.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace lumedra {
 
-class RandomSource;
-class VariableTable;
-
-// A tokenized formula turned once into a short list of operations on numbered registers, for
-// evaluating it many times over: numbers are read once, variables are read through the table's
-// addresses, and the positions each step of the slot reduction would take its operands from are
-// worked out in advance, so evaluation only computes and allocates nothing.
+// A tokenized formula turned once into a tree of operations, for evaluating it many times
+// over: numbers are read once, variables are read from the table's addresses, and the slots
+// each step of the slot reduction takes its operands from are worked out in advance, so an
+// evaluation only computes, through one small function per operation, and allocates nothing.
 //
-// The operations are those of SlotEvaluator in the same order on the same values, so the value,
-// the domain errors and the errors raised are the same, bit for bit. Where the reduction's
-// course depends on the values (a "/", "\" or "%" with a divisor of absolute value at most
-// 0.000001 is left undone), or a variable is missing or not a finite number, run() stops and
-// answers NeedsSlots; the caller then evaluates with SlotEvaluator from the start.
+// The tree evaluates the same operations on the same values as SlotEvaluator, so its value is
+// the same to the bit. It decides only the regular case: when any operation meets a fault or a
+// domain error, a "/", "\" or "%" is left undone by a tiny divisor, or a variable is missing or
+// not finite, run() gives an infinity or NaN and the caller evaluates with SlotEvaluator, which
+// finds what happened and in which order. Formulas the tree cannot take (random numbers, errors that are
+// certain, an evaluation order that depends on values, nesting deeper than kMaxDepth) always go
+// to SlotEvaluator.
+//
+// Variables are read in place: the formula must be run with one variable table only.
 class CompiledFormula {
 public:
-    enum class Outcome { Value, DomainError, NeedsSlots };
+    static constexpr int kMaxDepth = 200;
 
     explicit CompiledFormula(const TokenizedFormula& formula);
+    CompiledFormula(const CompiledFormula&) = delete;
+    CompiledFormula& operator=(const CompiledFormula&) = delete;
 
-    // Evaluates into value. Throws EquationError as SlotEvaluator does.
-    Outcome run(const VariableTable& variables, RandomSource& random, double& value);
+    // The formula's value when the evaluation was regular; otherwise an infinity or NaN. A
+    // variable that is infinite or NaN is carried to the root like any other such value.
+    double run(const VariableTable& variables)
+    {
+        if (m_readyGeneration != variables.generation()) [[unlikely]]
+            return bindAndRun(variables);
+        for (const Node* node : m_unused) {
+            const double v = node->eval(*node);
+            if (!std::isfinite(v)) [[unlikely]]
+                return v;
+        }
+        return m_root->eval(*m_root);
+    }
 
-    // False when every run would answer NeedsSlots (a formula whose course cannot be worked out
-    // in advance, or that draws random numbers and may have to start again).
-    bool runsOnItsOwn() const { return !m_needsSlots; }
-    int operationCount() const { return static_cast<int>(m_code.size()); }
+    bool usable() const { return m_usable; }
+    int operationCount() const { return static_cast<int>(m_nodes.size()); }
 
 private:
-    enum class Op : uint8_t;
-    struct Instruction {
-        Op op;
-        uint32_t target;
-        uint32_t a;
-        uint32_t b;
+    enum class Kind : uint8_t { Constant, Variable, Node };
+    struct Node;
+    union Operand {
+        double constant;
+        const double* variable;
+        const Node* node;
     };
-    struct Variable {
-        std::string name; // folded
-        uint32_t reg;
-        const double* value;
+    using Eval = double (*)(const Node&);
+    struct Node {
+        Eval eval;
+        Operand a;
+        Operand b;
     };
     class Builder;
+    class Evaluators;
 
-    void bind(const VariableTable& variables);
+    double bindAndRun(const VariableTable& variables);
 
-    std::vector<Instruction> m_code;
-    std::vector<double> m_registers; // constants first, then variables and results
-    std::vector<Variable> m_variables;
-    std::vector<EquationError> m_errors; // raised by Raise operations
-    uint64_t m_boundGeneration = 0;
-    bool m_allBound = false;
-    bool m_needsSlots = false;
+    std::vector<Node> m_nodes; // the last one is the root
+    const Node* m_root = nullptr;
+    std::vector<const Node*> m_unused; // operations whose value nothing takes, still evaluated
+    std::vector<std::string> m_variableNames; // folded
+    std::vector<const double*> m_bound;       // their values in the table
+    // Where each node reads a variable: (node, operand b rather than a, variable).
+    struct VariableUse {
+        uint32_t node;
+        bool second;
+        uint32_t variable;
+    };
+    std::vector<VariableUse> m_variableUses;
+    // The table generation the nodes are bound to; 0 while they are not bound (a generation
+    // is never 0), and always 0 for a formula the tree cannot take.
+    uint64_t m_readyGeneration = 0;
+    bool m_usable = true;
 };
 
 } // namespace lumedra

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "equation/function_library.h"
 
+#include "equation/random_source.h"
+
 #include <array>
 #include <utility>
 
@@ -96,11 +98,6 @@ bool takesTwoArguments(Function function)
     }
 }
 
-bool drawsRandomNumbers(Function function)
-{
-    return function == Function::Rnd || function == Function::Random || function == Function::Rand;
-}
-
 namespace functions {
 
 double rnd(RandomSource& source)
@@ -115,67 +112,51 @@ double random(double x, double y, RandomSource& source)
 {
     source.reseedFromClock();
     const double r = source.next();
-    return add(x, multiply(r, subtract(y, x)));
+    using P = arithmetic::RaiseFaults;
+    return arithmetic::add<P>(x, arithmetic::multiply<P>(r, arithmetic::subtract<P>(y, x)));
 }
 
 double rand(double x, RandomSource& source)
 {
     source.reseedFromClock();
     const double r = source.next();
-    return std::floor(multiply(r, x));
+    return std::floor(arithmetic::multiply<arithmetic::RaiseFaults>(r, x));
 }
 
 } // namespace functions
 
 std::optional<double> applyFunction(Function function, double x, double y, RandomSource& random)
 {
-    namespace f = functions;
+    using P = arithmetic::RaiseFaults;
+    using enum Function;
+    double v = 0;
     switch (function) {
-    case Function::Abs: return f::abs(x);
-    case Function::Arctan: return f::arctan(x);
-    case Function::Cos: return f::cos(x);
-    case Function::Exp: return f::exp(x);
-    case Function::Fix: return f::fix(x);
-    case Function::Int: return f::intFloor(x);
-    case Function::Log: return f::log(x);
-    case Function::Rnd: return f::rnd(random);
-    case Function::Sgn: return f::sgn(x);
-    case Function::Sin: return f::sin(x);
-    case Function::Sqr: return f::sqr(x);
-    case Function::Tan: return f::tan(x);
-    case Function::Min: return f::min(x, y);
-    case Function::Max: return f::max(x, y);
-    case Function::Random: return f::random(x, y, random);
-    case Function::Mod: return f::mod(x, y);
-    case Function::Logn: return f::logn(x, y);
-    case Function::Rand: return f::rand(x, random);
-    case Function::Sec: return f::sec(x);
-    case Function::Cosec: return f::cosec(x);
-    case Function::Cotan: return f::cotan(x);
-    case Function::Arcsin: return f::arcsin(x);
-    case Function::Arccos: return f::arccos(x);
-    case Function::Arcsec: return f::arcsec(x);
-    case Function::Arccosec: return f::arccosec(x);
-    case Function::Arccotan: return f::arccotan(x);
-    case Function::Sinh: return f::sinh(x);
-    case Function::Cosh: return f::cosh(x);
-    case Function::Tanh: return f::tanh(x);
-    case Function::Sech: return f::sech(x);
-    case Function::Cosech: return f::cosech(x);
-    case Function::Cotanh: return f::cotanh(x);
-    case Function::Arcsinh: return f::arcsinh(x);
-    case Function::Arccosh: return f::arccosh(x);
-    case Function::Arctanh: return f::arctanh(x);
-    case Function::Arcsech: return f::arcsech(x);
-    case Function::Arccosech: return f::arccosech(x);
-    case Function::Arccotanh: return f::arccotanh(x);
-    case Function::Log10: return f::log10(x);
-    case Function::Log2: return f::log2(x);
-    case Function::Graus: return f::graus(x);
-    case Function::Rad: return f::rad(x);
-    case Function::Mant: return f::mant(x);
+#define LUMEDRA_CASE(name)                                                                         \
+    case name:                                                                                     \
+        v = functions::evaluate<name, P>(x, y);                                                    \
+        break;
+        LUMEDRA_CASE(Abs) LUMEDRA_CASE(Arctan) LUMEDRA_CASE(Cos) LUMEDRA_CASE(Exp)
+        LUMEDRA_CASE(Fix) LUMEDRA_CASE(Int) LUMEDRA_CASE(Log) LUMEDRA_CASE(Sgn)
+        LUMEDRA_CASE(Sin) LUMEDRA_CASE(Sqr) LUMEDRA_CASE(Tan) LUMEDRA_CASE(Min)
+        LUMEDRA_CASE(Max) LUMEDRA_CASE(Mod) LUMEDRA_CASE(Logn) LUMEDRA_CASE(Sec)
+        LUMEDRA_CASE(Cosec) LUMEDRA_CASE(Cotan) LUMEDRA_CASE(Arcsin) LUMEDRA_CASE(Arccos)
+        LUMEDRA_CASE(Arcsec) LUMEDRA_CASE(Arccosec) LUMEDRA_CASE(Arccotan) LUMEDRA_CASE(Sinh)
+        LUMEDRA_CASE(Cosh) LUMEDRA_CASE(Tanh) LUMEDRA_CASE(Sech) LUMEDRA_CASE(Cosech)
+        LUMEDRA_CASE(Cotanh) LUMEDRA_CASE(Arcsinh) LUMEDRA_CASE(Arccosh) LUMEDRA_CASE(Arctanh)
+        LUMEDRA_CASE(Arcsech) LUMEDRA_CASE(Arccosech) LUMEDRA_CASE(Arccotanh) LUMEDRA_CASE(Log10)
+        LUMEDRA_CASE(Log2) LUMEDRA_CASE(Graus) LUMEDRA_CASE(Rad) LUMEDRA_CASE(Mant)
+#undef LUMEDRA_CASE
+    case Rnd:
+        return functions::rnd(random);
+    case Random:
+        return functions::random(x, y, random);
+    case Rand:
+        return functions::rand(x, random);
     }
-    return std::nullopt;
+    // With faults raised, NaN can only be the mark of an argument outside the domain.
+    if (std::isnan(v))
+        return std::nullopt;
+    return v;
 }
 
 } // namespace lumedra

@@ -8,6 +8,10 @@
 
 namespace lumedra {
 
+namespace {
+using P = arithmetic::RaiseFaults;
+} // namespace
+
 SlotEvaluator::SlotEvaluator(const TokenizedFormula& formula)
     : m_formula(formula),
       m_facts(formula.size() + 2),
@@ -91,7 +95,7 @@ double SlotEvaluator::nameValue(int token, const VariableTable& variables,
     const double* value = variables.findFolded(name);
     if (value == nullptr)
         throw EquationError::undefinedVariable(m_formula.at(token).text());
-    return arithmetic::finite(*value);
+    return arithmetic::finite<P>(*value);
 }
 
 std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, RandomSource& random)
@@ -136,10 +140,10 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
             const double b = valueOf(r);
             double v;
             switch (token.kind()) {
-            case TokenKind::Multiply: v = arithmetic::multiply(a, b); break;
-            case TokenKind::Add: v = arithmetic::add(a, b); break;
-            case TokenKind::Subtract: v = arithmetic::subtract(a, b); break;
-            default: v = arithmetic::power(a, b); break;
+            case TokenKind::Multiply: v = arithmetic::multiply<P>(a, b); break;
+            case TokenKind::Add: v = arithmetic::add<P>(a, b); break;
+            case TokenKind::Subtract: v = arithmetic::subtract<P>(a, b); break;
+            default: v = arithmetic::power<P>(a, b); break;
             }
             setNumber(l, v);
             setEmpty(r);
@@ -159,9 +163,9 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
             const double a = valueOf(l);
             double v;
             switch (token.kind()) {
-            case TokenKind::Divide: v = arithmetic::divide(a, b); break;
-            case TokenKind::IntegerDivide: v = arithmetic::integerQuotient(a, b); break;
-            default: v = arithmetic::integerRemainder(a, b); break;
+            case TokenKind::Divide: v = arithmetic::divide<P>(a, b); break;
+            case TokenKind::IntegerDivide: v = arithmetic::integerQuotient<P>(a, b); break;
+            default: v = arithmetic::integerRemainder<P>(a, b); break;
             }
             setNumber(l, v);
             setEmpty(r);

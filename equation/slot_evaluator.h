@@ -49,7 +49,11 @@ private:
     int previousOperand(int p) const;
     double valueOf(int q) const;
     void setEmpty(int p);
-    void setNumber(int p, double value) { m_slots[p].content = Content::Number, m_slots[p].number = value; }
+    void setNumber(int p, double value)
+    {
+        m_slots[p].content = Content::Number;
+        m_slots[p].number = value;
+    }
     double nameValue(int token, const VariableTable& variables, RandomSource& random) const;
 
     const TokenizedFormula& m_formula;

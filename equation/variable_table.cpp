@@ -29,12 +29,8 @@ double VariableTable::get(std::string_view name) const
     return it == m_values.end() ? 0.0 : it->second;
 }
 
-void VariableTable::set(std::string_view name, double value)
+void VariableTable::setByLookup(std::string_view name, double value)
 {
-    if (m_lastSetValue != nullptr && name == m_lastSetName) {
-        *m_lastSetValue = value;
-        return;
-    }
     const auto [it, added] = m_values.insert_or_assign(fold(name), value);
     if (added)
         ++m_generation;

@@ -20,7 +20,13 @@ public:
     // The value under the name, or 0 when there is none.
     double get(std::string_view name) const;
     // Stores the value under the name, adding the name if it is new.
-    void set(std::string_view name, double value);
+    void set(std::string_view name, double value)
+    {
+        if (m_lastSetValue != nullptr && sameText(name, m_lastSetName)) [[likely]]
+            *m_lastSetValue = value;
+        else
+            setByLookup(name, value);
+    }
     // Removes the name; a name that is not in the table is ignored.
     void remove(std::string_view name);
     void clear();
@@ -34,6 +40,18 @@ public:
     static std::string fold(std::string_view text);
 
 private:
+    static bool sameText(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    void setByLookup(std::string_view name, double value);
+
     std::unordered_map<std::string, double> m_values;
     uint64_t m_generation = 1;
     // The last name given to set() exactly as it was spelled, and its value's address: a caller
