@@ -28,8 +28,9 @@ int evalCommand(const QStringList& args)
         bool ok = false;
         const double value = equals > 0 ? arg.mid(equals + 1).toDouble(&ok) : 0.0;
         if (!ok || !std::isfinite(value)) {
-            printError(QStringLiteral("variável inválida: %1 (escreve-se NOME=VALOR, por exemplo t=2)")
-                           .arg(arg));
+            printError(
+                QStringLiteral("variável inválida: %1 (escreve-se NOME=VALOR, por exemplo t=2)")
+                    .arg(arg));
             return 2;
         }
         variables.emplace_back(arg.left(equals).toStdString(), value);

@@ -30,21 +30,28 @@ struct QuietFaults {
 };
 
 // The value itself when it is finite; fault 6 (overflow) otherwise.
-template <class P>
-inline double finite(double v)
+template <class P> inline double finite(double v)
 {
     if (!std::isfinite(v)) [[unlikely]]
         return P::fault(EquationError::kOverflow);
     return v;
 }
 
-template <class P> inline double add(double a, double b) { return finite<P>(a + b); }
-template <class P> inline double subtract(double a, double b) { return finite<P>(a - b); }
-template <class P> inline double multiply(double a, double b) { return finite<P>(a * b); }
+template <class P> inline double add(double a, double b)
+{
+    return finite<P>(a + b);
+}
+template <class P> inline double subtract(double a, double b)
+{
+    return finite<P>(a - b);
+}
+template <class P> inline double multiply(double a, double b)
+{
+    return finite<P>(a * b);
+}
 
 // a / b; a division by exactly 0 is fault 11, and 0 / 0 is fault 6 (an invalid operation).
-template <class P>
-inline double divide(double a, double b)
+template <class P> inline double divide(double a, double b)
 {
     if (b == 0) [[unlikely]]
         return P::fault(a == 0 ? EquationError::kOverflow : EquationError::kDivisionByZero);
@@ -53,8 +60,7 @@ inline double divide(double a, double b)
 
 // a raised to the power b. A negative base with an exponent that is not a whole number, and 0
 // raised to a negative power, have no real value: fault 5.
-template <class P>
-inline double power(double a, double b)
+template <class P> inline double power(double a, double b)
 {
     if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]] // only ever with QuietFaults
         return P::fault(EquationError::kOverflow);
@@ -63,35 +69,44 @@ inline double power(double a, double b)
     return finite<P>(std::pow(a, b));
 }
 
-template <class P>
-inline double squareRoot(double v)
+template <class P> inline double squareRoot(double v)
 {
     if (v < 0) [[unlikely]]
         return P::fault(EquationError::kInvalidCall);
     return std::sqrt(v);
 }
 
-template <class P>
-inline double naturalLog(double v)
+template <class P> inline double naturalLog(double v)
 {
     if (!(v > 0)) [[unlikely]]
         return P::fault(EquationError::kInvalidCall);
     return std::log(v);
 }
 
-template <class P> inline double exponential(double v) { return finite<P>(std::exp(v)); }
+template <class P> inline double exponential(double v)
+{
+    return finite<P>(std::exp(v));
+}
 
 // Rounding to the nearest 32-bit integer, halves to the even neighbour.
-inline double roundHalfEven(double v) { return std::nearbyint(v); }
-inline bool fitsInt32(double rounded) { return rounded >= -2147483648.0 && rounded <= 2147483647.0; }
+inline double roundHalfEven(double v)
+{
+    return std::nearbyint(v);
+}
+inline bool fitsInt32(double rounded)
+{
+    return rounded >= -2147483648.0 && rounded <= 2147483647.0;
+}
 
 // "/", "\" and "%" leave their operation undone when the divisor is this small.
-inline bool divisorTooSmall(double divisor) { return !(std::fabs(divisor) > 0.000001); }
+inline bool divisorTooSmall(double divisor)
+{
+    return !(std::fabs(divisor) > 0.000001);
+}
 
 // "\": both operands rounded to 32-bit integers (fault 6 beyond that range), the quotient
 // truncated toward zero.
-template <class P>
-inline double integerQuotient(double a, double b)
+template <class P> inline double integerQuotient(double a, double b)
 {
     const double ra = roundHalfEven(a);
     const double rb = roundHalfEven(b);
@@ -108,8 +123,7 @@ inline double integerQuotient(double a, double b)
 
 // "%" and mod(: both operands rounded as for "\", the remainder of the truncated division, with
 // the sign of the left operand.
-template <class P>
-inline double integerRemainder(double a, double b)
+template <class P> inline double integerRemainder(double a, double b)
 {
     const double ra = roundHalfEven(a);
     const double rb = roundHalfEven(b);

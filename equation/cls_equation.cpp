@@ -42,8 +42,6 @@ clsEquation::clsEquation()
 }
 
 clsEquation::~clsEquation() = default;
-clsEquation::clsEquation(clsEquation&&) noexcept = default;
-clsEquation& clsEquation::operator=(clsEquation&&) noexcept = default;
 
 void clsEquation::Graus(bool value)
 {

@@ -33,8 +33,8 @@ class clsEquation {
 public:
     clsEquation();
     ~clsEquation();
-    clsEquation(clsEquation&&) noexcept;
-    clsEquation& operator=(clsEquation&&) noexcept;
+    // An instance is one object with its state, as its caller creates it: it is neither copied
+    // nor moved (its compiled formula reads its variables where they are).
     clsEquation(const clsEquation&) = delete;
     clsEquation& operator=(const clsEquation&) = delete;
 
@@ -53,8 +53,7 @@ public:
     // (throwing its error if it fails), then gives 1000 after a domain error, else the value.
     double Solution()
     {
-        if (m_stale)
-            Solve();
+        if (m_stale) Solve();
         return m_domainError ? constants::kDomainErrorValue : m_result;
     }
     // Evaluates the formula, whether anything changed or not.
@@ -79,7 +78,10 @@ public:
     }
 
     // The state behind those operations, for callers that want to look.
-    bool Stale() const { return m_stale; }             // the value does not reflect the formula,
+    bool Stale() const
+    {
+        return m_stale;
+    }                                                  // the value does not reflect the formula,
                                                        // the variables or Graus
     bool Parsed() const { return m_parsed; }           // the tokens are up to date with the formula
     bool DomainError() const { return m_domainError; } // the last evaluation ended on one
@@ -100,7 +102,7 @@ private:
     VariableTable m_variables;
     RandomSource m_random;
     std::unique_ptr<SplitFormula> m_formula; // absent until a formula is first split
-    CompiledFormula* m_compiled = nullptr; // in m_formula, while m_parsed
+    CompiledFormula* m_compiled = nullptr;   // in m_formula, while m_parsed
     double m_result = 0;
     bool m_graus = false;
     bool m_stale = false;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace lumedra {
 
@@ -23,7 +24,10 @@ using Q = arithmetic::QuietFaults;
 // operation, and run() checks the root's value once. The operations that could turn an infinite
 // or NaN operand into a finite value (inf^0 is 1, x/inf is 0, atan(inf) is pi/2, exp(-inf) is 0,
 // min(inf, 1) is 1, ...) check their operands instead.
-double irregular() { return arithmetic::irregularValue(); }
+double irregular()
+{
+    return arithmetic::irregularValue();
+}
 
 struct NegateOp {
     static double apply(double x) { return -x; }
@@ -79,8 +83,7 @@ constexpr bool hidesIrregularArguments(Function f)
            f == Logn;
 }
 
-template <Function F>
-struct OneArgumentOp {
+template <Function F> struct OneArgumentOp {
     static double apply(double x)
     {
         if constexpr (hidesIrregularArguments(F)) {
@@ -93,8 +96,7 @@ struct OneArgumentOp {
             return functions::evaluate<F, Q>(x, x);
     }
 };
-template <Function F>
-struct TwoArgumentOp {
+template <Function F> struct TwoArgumentOp {
     static double apply(double x, double y)
     {
         if constexpr (hidesIrregularArguments(F)) {
@@ -107,19 +109,11 @@ struct TwoArgumentOp {
 
 } // namespace
 
-// The functions of one argument that draw no random numbers.
-#define LUMEDRA_ONE_ARGUMENT_FUNCTIONS(X)                                                          \
-    X(Abs) X(Arctan) X(Cos) X(Exp) X(Fix) X(Int) X(Log) X(Sgn) X(Sin) X(Sqr) X(Tan) X(Sec)      \
-    X(Cosec) X(Cotan) X(Arcsin) X(Arccos) X(Arcsec) X(Arccosec) X(Arccotan) X(Sinh) X(Cosh)      \
-    X(Tanh) X(Sech) X(Cosech) X(Cotanh) X(Arcsinh) X(Arccosh) X(Arctanh) X(Arcsech)              \
-    X(Arccosech) X(Arccotanh) X(Log10) X(Log2) X(Graus) X(Rad) X(Mant)
-
 // One evaluation function per operation and kind of operand, so that a node reads a constant
 // or a variable in place and calls only the nodes below it.
 class CompiledFormula::Evaluators {
 public:
-    template <Kind K>
-    static double fetch(const Operand& o)
+    template <Kind K> static double fetch(const Operand& o)
     {
         if constexpr (K == Kind::Constant)
             return o.constant;
@@ -129,28 +123,24 @@ public:
             return o.node->eval(*o.node);
     }
 
-    template <class Op, Kind A>
-    static double unary(const Node& n)
+    template <class Op, Kind A> static double unary(const Node& n)
     {
         return Op::apply(fetch<A>(n.a));
     }
 
-    template <class Op, Kind A, Kind B>
-    static double binary(const Node& n)
+    template <class Op, Kind A, Kind B> static double binary(const Node& n)
     {
         return Op::apply(fetch<A>(n.a), fetch<B>(n.b));
     }
 
-    template <class Op>
-    static Eval unaryFor(Kind a)
+    template <class Op> static Eval unaryFor(Kind a)
     {
         static constexpr Eval table[3] = {&unary<Op, Kind::Constant>, &unary<Op, Kind::Variable>,
                                           &unary<Op, Kind::Node>};
         return table[static_cast<int>(a)];
     }
 
-    template <class Op>
-    static Eval binaryFor(Kind a, Kind b)
+    template <class Op> static Eval binaryFor(Kind a, Kind b)
     {
         constexpr Kind C = Kind::Constant, V = Kind::Variable, N = Kind::Node;
         static constexpr Eval table[3][3] = {
@@ -163,34 +153,33 @@ public:
 
     // A one-argument function of "a op b" with a and b constants or variables, in one node:
     // sin(2*x), exp(0.3*t), sqr(x+1).
-    template <Function F, class Op, Kind A, Kind B>
-    static double fused(const Node& n)
+    template <Function F, class Op, Kind A, Kind B> static double fused(const Node& n)
     {
         return OneArgumentOp<F>::apply(Op::apply(fetch<A>(n.a), fetch<B>(n.b)));
     }
 
-    template <Function F, class Op>
-    static Eval fusedKinds(Kind a, Kind b)
+    template <Function F, class Op> static Eval fusedKinds(Kind a, Kind b)
     {
         constexpr Kind C = Kind::Constant, V = Kind::Variable;
-        if (a == C && b == V)
-            return &fused<F, Op, C, V>;
-        if (a == V && b == C)
-            return &fused<F, Op, V, C>;
-        if (a == V && b == V)
-            return &fused<F, Op, V, V>;
+        if (a == C && b == V) return &fused<F, Op, C, V>;
+        if (a == V && b == C) return &fused<F, Op, V, C>;
+        if (a == V && b == V) return &fused<F, Op, V, V>;
         return nullptr;
     }
 
-    template <Function F>
-    static Eval fusedOperator(TokenKind op, Kind a, Kind b)
+    template <Function F> static Eval fusedOperator(TokenKind op, Kind a, Kind b)
     {
         switch (op) {
-        case TokenKind::Add: return fusedKinds<F, AddOp>(a, b);
-        case TokenKind::Subtract: return fusedKinds<F, SubtractOp>(a, b);
-        case TokenKind::Multiply: return fusedKinds<F, MultiplyOp>(a, b);
-        case TokenKind::Divide: return fusedKinds<F, DivideOp>(a, b);
-        default: return nullptr;
+        case TokenKind::Add:
+            return fusedKinds<F, AddOp>(a, b);
+        case TokenKind::Subtract:
+            return fusedKinds<F, SubtractOp>(a, b);
+        case TokenKind::Multiply:
+            return fusedKinds<F, MultiplyOp>(a, b);
+        case TokenKind::Divide:
+            return fusedKinds<F, DivideOp>(a, b);
+        default:
+            return nullptr;
         }
     }
 
@@ -200,14 +189,22 @@ public:
     static Eval forOperator(TokenKind kind, Kind a, Kind b)
     {
         switch (kind) {
-        case TokenKind::Negate: return unaryFor<NegateOp>(a);
-        case TokenKind::Add: return binaryFor<AddOp>(a, b);
-        case TokenKind::Subtract: return binaryFor<SubtractOp>(a, b);
-        case TokenKind::Multiply: return binaryFor<MultiplyOp>(a, b);
-        case TokenKind::Power: return binaryFor<PowerOp>(a, b);
-        case TokenKind::Divide: return binaryFor<DivideOp>(a, b);
-        case TokenKind::IntegerDivide: return binaryFor<IntegerDivideOp>(a, b);
-        default: return binaryFor<RemainderOp>(a, b);
+        case TokenKind::Negate:
+            return unaryFor<NegateOp>(a);
+        case TokenKind::Add:
+            return binaryFor<AddOp>(a, b);
+        case TokenKind::Subtract:
+            return binaryFor<SubtractOp>(a, b);
+        case TokenKind::Multiply:
+            return binaryFor<MultiplyOp>(a, b);
+        case TokenKind::Power:
+            return binaryFor<PowerOp>(a, b);
+        case TokenKind::Divide:
+            return binaryFor<DivideOp>(a, b);
+        case TokenKind::IntegerDivide:
+            return binaryFor<IntegerDivideOp>(a, b);
+        default:
+            return binaryFor<RemainderOp>(a, b);
         }
     }
 
@@ -216,14 +213,18 @@ public:
     {
         using enum Function;
         switch (function) {
-        case Min: return binaryFor<TwoArgumentOp<Min>>(a, b);
-        case Max: return binaryFor<TwoArgumentOp<Max>>(a, b);
-        case Mod: return binaryFor<TwoArgumentOp<Mod>>(a, b);
-        case Logn: return binaryFor<TwoArgumentOp<Logn>>(a, b);
+        case Min:
+            return binaryFor<TwoArgumentOp<Min>>(a, b);
+        case Max:
+            return binaryFor<TwoArgumentOp<Max>>(a, b);
+        case Mod:
+            return binaryFor<TwoArgumentOp<Mod>>(a, b);
+        case Logn:
+            return binaryFor<TwoArgumentOp<Logn>>(a, b);
 #define LUMEDRA_CASE(name)                                                                         \
     case name:                                                                                     \
         return unaryFor<OneArgumentOp<name>>(a);
-            LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
+        LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
 #undef LUMEDRA_CASE
         case Rnd:
         case Random:
@@ -294,8 +295,9 @@ private:
     std::vector<Slot> m_slots;
     std::vector<int> m_next;
     std::vector<int> m_previous;
-    std::vector<int> m_depth;     // by node
-    std::vector<char> m_taken;    // by node: some operation takes its value
+    std::vector<int> m_depth;  // by node
+    std::vector<char> m_taken; // by node: some operation takes its value
+    std::unordered_map<std::string, uint32_t> m_variableIndex; // by folded name
     // By node: for a node computing "a op b" from constants and variables, which a one-argument
     // function may take into its own node, the operator and operands; Separator for others.
     struct LeafOperation {
@@ -307,19 +309,14 @@ private:
 };
 
 CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& formula)
-    : m_out(out),
-      m_formula(formula),
-      m_slots(formula.size() + 2),
-      m_next(formula.size() + 2),
+    : m_out(out), m_formula(formula), m_slots(formula.size() + 2), m_next(formula.size() + 2),
       m_previous(formula.size() + 2)
 {
     const int n = formula.size();
     int last = 0;
     for (int p = 1; p <= n + 1; ++p) {
-        if (p <= n && formula.at(p).kind() == TokenKind::Separator)
-            continue;
-        if (p <= n)
-            m_slots[p] = Slot{Content::Text, p, {}};
+        if (p <= n && formula.at(p).kind() == TokenKind::Separator) continue;
+        if (p <= n) m_slots[p] = Slot{Content::Text, p, {}};
         m_next[last] = p;
         m_previous[p] = last;
         last = p;
@@ -336,8 +333,7 @@ int CompiledFormula::Builder::nextOperand(int p) const
 
 void CompiledFormula::Builder::setEmpty(int p)
 {
-    if (m_slots[p].content == Content::Empty)
-        return;
+    if (m_slots[p].content == Content::Empty) return;
     m_slots[p].content = Content::Empty;
     m_next[m_previous[p]] = m_next[p];
     m_previous[m_next[p]] = m_previous[p];
@@ -345,8 +341,7 @@ void CompiledFormula::Builder::setEmpty(int p)
 
 bool CompiledFormula::Builder::valueOf(int q, Value& v)
 {
-    if (q == 0 || m_slots[q].content == Content::Empty)
-        return false;
+    if (q == 0 || m_slots[q].content == Content::Empty) return false;
     const Slot& slot = m_slots[q];
     if (slot.content == Content::Value) {
         v = slot.value;
@@ -362,12 +357,10 @@ bool CompiledFormula::Builder::valueOf(int q, Value& v)
 
 uint32_t CompiledFormula::Builder::variable(const std::string& name)
 {
-    auto& names = m_out.m_variableNames;
-    const auto it = std::find(names.begin(), names.end(), name);
-    if (it != names.end())
-        return static_cast<uint32_t>(it - names.begin());
-    names.push_back(name);
-    return static_cast<uint32_t>(names.size() - 1);
+    const auto [it, added] =
+        m_variableIndex.try_emplace(name, static_cast<uint32_t>(m_out.m_variableNames.size()));
+    if (added) m_out.m_variableNames.push_back(name);
+    return it->second;
 }
 
 CompiledFormula::Operand CompiledFormula::Builder::operand(const Value& v) const
@@ -388,8 +381,7 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::operation(Eval eval, c
     if (a.kind == Kind::Constant && (b == nullptr || b->kind == Kind::Constant)) {
         // The same computation as at every run; when it is regular its value can stand in.
         const double v = eval(Node{eval, operand(a), b != nullptr ? operand(*b) : Operand{}});
-        if (std::isfinite(v))
-            return Value{Kind::Constant, v, 0};
+        if (std::isfinite(v)) return Value{Kind::Constant, v, 0};
     }
     return newNode(eval, a, b);
 }
@@ -401,8 +393,7 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
     const auto index = static_cast<uint32_t>(m_out.m_nodes.size());
     int depth = 1;
     for (const Value* operandValue : {&a, b}) {
-        if (operandValue == nullptr)
-            continue;
+        if (operandValue == nullptr) continue;
         if (operandValue->kind == Kind::Node) {
             depth = std::max(depth, m_depth[operandValue->index] + 1);
             m_taken[operandValue->index] = 1;
@@ -411,8 +402,7 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
                 VariableUse{index, operandValue == b, operandValue->index});
         }
     }
-    if (depth > kMaxDepth)
-        giveUp();
+    if (depth > kMaxDepth) giveUp();
     m_out.m_nodes.push_back(node);
     m_depth.push_back(depth);
     m_taken.push_back(0);
@@ -454,16 +444,15 @@ void CompiledFormula::Builder::build()
     };
     for (int i = 0; i < length && m_out.m_usable; ++i) {
         const int k = order[i];
-        if (!ownText(k))
-            return giveUp();
+        if (!ownText(k)) return giveUp();
         const Token& token = m_formula.at(k);
         switch (token.kind()) {
         case TokenKind::Negate: {
             const int r = nextOperand(k);
             Value x;
-            if (!valueOf(r, x))
-                return giveUp();
-            setValue(k, operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr));
+            if (!valueOf(r, x)) return giveUp();
+            setValue(k,
+                     operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr));
             setEmpty(r);
             break;
         }
@@ -488,12 +477,10 @@ void CompiledFormula::Builder::build()
             break;
         }
         case TokenKind::Open: {
-            if (i + 1 >= length || !ownText(order[i + 1]))
-                return giveUp();
+            if (i + 1 >= length || !ownText(order[i + 1])) return giveUp();
             const int c = order[++i];
             const int v = nextOperand(k);
-            if (v == 0)
-                return giveUp();
+            if (v == 0) return giveUp();
             if (v < c) {
                 m_slots[k] = m_slots[v]; // copied unchanged, text or value
                 setEmpty(v);
@@ -504,24 +491,19 @@ void CompiledFormula::Builder::build()
             break;
         }
         case TokenKind::FunctionOpener: {
-            if (i + 1 >= length || !ownText(order[i + 1]))
-                return giveUp();
+            if (i + 1 >= length || !ownText(order[i + 1])) return giveUp();
             const int c = order[++i];
             const int a = nextOperand(k);
             Value x, y;
-            if (a == 0 || a >= c || !valueOf(a, x))
-                return giveUp();
+            if (a == 0 || a >= c || !valueOf(a, x)) return giveUp();
             const int z = previousOperand(c);
-            if (z <= k || !valueOf(z, y))
-                return giveUp();
+            if (z <= k || !valueOf(z, y)) return giveUp();
             setEmpty(z);
             setEmpty(a);
             setEmpty(c);
             const std::optional<Function> function = functionForOpener(token.text());
-            if (!function || drawsRandomNumbers(*function))
-                return giveUp();
-            if (!takesTwoArguments(*function) && z != a)
-                setAside(y);
+            if (!function || drawsRandomNumbers(*function)) return giveUp();
+            if (!takesTwoArguments(*function) && z != a) setAside(y);
             if (!takesTwoArguments(*function) && x.kind == Kind::Node) {
                 const LeafOperation& inner = m_leafOperations[x.index];
                 const Eval fused =
@@ -552,8 +534,7 @@ void CompiledFormula::Builder::build()
         }
     }
     Value result;
-    if (!m_out.m_usable || !valueOf(nextOperand(0), result))
-        return giveUp();
+    if (!m_out.m_usable || !valueOf(nextOperand(0), result)) return giveUp();
 
     // The root: the node that gives the value, or one that reads the constant or variable.
     if (result.kind != Kind::Node) {
@@ -565,12 +546,10 @@ void CompiledFormula::Builder::build()
     m_out.m_root = &m_out.m_nodes[result.index];
     // Values left in the slots besides the result: a variable read there must still be finite.
     for (int p = nextOperand(nextOperand(0)); p != 0; p = nextOperand(p)) {
-        if (m_slots[p].content == Content::Value)
-            setAside(m_slots[p].value);
+        if (m_slots[p].content == Content::Value) setAside(m_slots[p].value);
     }
     for (uint32_t n = 0; n < m_taken.size(); ++n) {
-        if (!m_taken[n] && n != result.index)
-            m_out.m_unused.push_back(&m_out.m_nodes[n]);
+        if (!m_taken[n] && n != result.index) m_out.m_unused.push_back(&m_out.m_nodes[n]);
     }
     m_out.m_bound.assign(m_out.m_variableNames.size(), nullptr);
 }
@@ -586,8 +565,7 @@ CompiledFormula::CompiledFormula(const TokenizedFormula& formula)
 
 double CompiledFormula::bindAndRun(const VariableTable& variables)
 {
-    if (!m_usable)
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!m_usable) return std::numeric_limits<double>::quiet_NaN();
     for (size_t i = 0; i < m_variableNames.size(); ++i) {
         m_bound[i] = variables.findFolded(m_variableNames[i]);
         if (m_bound[i] == nullptr) {

@@ -22,9 +22,9 @@ namespace lumedra {
 // the same to the bit. It decides only the regular case: when any operation meets a fault or a
 // domain error, a "/", "\" or "%" is left undone by a tiny divisor, or a variable is missing or
 // not finite, run() gives an infinity or NaN and the caller evaluates with SlotEvaluator, which
-// finds what happened and in which order. Formulas the tree cannot take (random numbers, errors that are
-// certain, an evaluation order that depends on values, nesting deeper than kMaxDepth) always go
-// to SlotEvaluator.
+// finds what happened and in which order. Formulas the tree cannot take (random numbers, errors
+// that are certain, an evaluation order that depends on values, nesting deeper than kMaxDepth)
+// always go to SlotEvaluator.
 //
 // Variables are read in place: the formula must be run with one variable table only.
 class CompiledFormula {

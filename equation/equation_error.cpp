@@ -34,8 +34,7 @@ std::string closed(std::string_view opener)
 
 } // namespace
 
-EquationError::EquationError(int number)
-    : EquationError(number, standardDescription(number))
+EquationError::EquationError(int number) : EquationError(number, standardDescription(number))
 {
 }
 

@@ -14,8 +14,9 @@ namespace lumedra {
 class EquationError : public std::exception {
 public:
     // The numbers the interpreter raises.
-    static constexpr int kInvalidCall = 5;     // a power with no real value, a log or root of a negative
-    static constexpr int kOverflow = 6;        // beyond the double, 32-bit or 16-bit range; 0/0
+    static constexpr int kInvalidCall =
+        5;                              // a power with no real value, a log or root of a negative
+    static constexpr int kOverflow = 6; // beyond the double, 32-bit or 16-bit range; 0/0
     static constexpr int kDivisionByZero = 11; // a division by exactly 0
     static constexpr int kUnbalancedParentheses = 1100;
     static constexpr int kUndefinedFunction = 1101;

@@ -78,8 +78,7 @@ constexpr std::array<Opener, 56> kOpeners{{
 std::optional<Function> functionForOpener(std::string_view opener)
 {
     for (const auto& [text, function] : kOpeners) {
-        if (text == opener)
-            return function;
+        if (text == opener) return function;
     }
     return std::nullopt;
 }
@@ -135,16 +134,8 @@ std::optional<double> applyFunction(Function function, double x, double y, Rando
     case name:                                                                                     \
         v = functions::evaluate<name, P>(x, y);                                                    \
         break;
-        LUMEDRA_CASE(Abs) LUMEDRA_CASE(Arctan) LUMEDRA_CASE(Cos) LUMEDRA_CASE(Exp)
-        LUMEDRA_CASE(Fix) LUMEDRA_CASE(Int) LUMEDRA_CASE(Log) LUMEDRA_CASE(Sgn)
-        LUMEDRA_CASE(Sin) LUMEDRA_CASE(Sqr) LUMEDRA_CASE(Tan) LUMEDRA_CASE(Min)
-        LUMEDRA_CASE(Max) LUMEDRA_CASE(Mod) LUMEDRA_CASE(Logn) LUMEDRA_CASE(Sec)
-        LUMEDRA_CASE(Cosec) LUMEDRA_CASE(Cotan) LUMEDRA_CASE(Arcsin) LUMEDRA_CASE(Arccos)
-        LUMEDRA_CASE(Arcsec) LUMEDRA_CASE(Arccosec) LUMEDRA_CASE(Arccotan) LUMEDRA_CASE(Sinh)
-        LUMEDRA_CASE(Cosh) LUMEDRA_CASE(Tanh) LUMEDRA_CASE(Sech) LUMEDRA_CASE(Cosech)
-        LUMEDRA_CASE(Cotanh) LUMEDRA_CASE(Arcsinh) LUMEDRA_CASE(Arccosh) LUMEDRA_CASE(Arctanh)
-        LUMEDRA_CASE(Arcsech) LUMEDRA_CASE(Arccosech) LUMEDRA_CASE(Arccotanh) LUMEDRA_CASE(Log10)
-        LUMEDRA_CASE(Log2) LUMEDRA_CASE(Graus) LUMEDRA_CASE(Rad) LUMEDRA_CASE(Mant)
+        LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
+        LUMEDRA_TWO_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
 #undef LUMEDRA_CASE
     case Rnd:
         return functions::rnd(random);
@@ -154,8 +145,7 @@ std::optional<double> applyFunction(Function function, double x, double y, Rando
         return functions::rand(x, random);
     }
     // With faults raised, NaN can only be the mark of an argument outside the domain.
-    if (std::isnan(v))
-        return std::nullopt;
+    if (std::isnan(v)) return std::nullopt;
     return v;
 }
 

@@ -15,6 +15,7 @@ class RandomSource;
 
 // The 43 functions a formula can call, under 56 openers such as "sen(" and "sin(". Angles are in
 // radians; x is the first argument and y the last, and only the two-argument functions use y.
+// clang-format off
 enum class Function : uint8_t {
     Abs, Arctan, Cos, Exp, Fix, Int, Log, Rnd, Sgn, Sin, Sqr, Tan,
     Min, Max, Random, Mod, Logn, Rand,
@@ -23,6 +24,15 @@ enum class Function : uint8_t {
     Arcsinh, Arccosh, Arctanh, Arcsech, Arccosech, Arccotanh,
     Log10, Log2, Graus, Rad, Mant,
 };
+// The functions of one argument that draw no random numbers, and those of two, as lists for
+// macros that make one case per function.
+#define LUMEDRA_ONE_ARGUMENT_FUNCTIONS(X)                                                          \
+    X(Abs) X(Arctan) X(Cos) X(Exp) X(Fix) X(Int) X(Log) X(Sgn) X(Sin) X(Sqr) X(Tan) X(Sec)      \
+    X(Cosec) X(Cotan) X(Arcsin) X(Arccos) X(Arcsec) X(Arccosec) X(Arccotan) X(Sinh) X(Cosh)      \
+    X(Tanh) X(Sech) X(Cosech) X(Cotanh) X(Arcsinh) X(Arccosh) X(Arctanh) X(Arcsech)              \
+    X(Arccosech) X(Arccotanh) X(Log10) X(Log2) X(Graus) X(Rad) X(Mant)
+#define LUMEDRA_TWO_ARGUMENT_FUNCTIONS(X) X(Min) X(Max) X(Mod) X(Logn)
+// clang-format on
 inline constexpr int kFunctionCount = 43;
 
 // The function an opener such as "sen(" calls, or nothing for an unknown opener.
@@ -44,15 +54,20 @@ inline constexpr double kHalfPi = 1.5707963267948966; // 2 × arctan 1 at full p
 inline constexpr double kLn10 = 2.302585092994045684;
 inline constexpr double kLn2 = 0.693147180559945309;
 
-inline double sgn(double x) { return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0; }
+inline double sgn(double x)
+{
+    return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0;
+}
 // NaN marks an argument outside the domain.
-inline double outsideDomain() { return std::numeric_limits<double>::quiet_NaN(); }
+inline double outsideDomain()
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 // The value of a function that draws no random numbers, with faults handled by policy P; NaN
 // when an argument lies outside the domain. A NaN argument (possible only with QuietFaults)
 // gives NaN.
-template <Function F, class P>
-inline double evaluate(double x, double y)
+template <Function F, class P> inline double evaluate(double x, double y)
 {
     using namespace arithmetic;
     using enum Function;
@@ -118,12 +133,10 @@ inline double evaluate(double x, double y)
     } else if constexpr (F == Sech) {
         return divide<P>(2, add<P>(exponential<P>(-x), exponential<P>(x)));
     } else if constexpr (F == Cosech) {
-        if (!(x != 0))
-            return outsideDomain();
+        if (!(x != 0)) return outsideDomain();
         return divide<P>(2, subtract<P>(exponential<P>(x), exponential<P>(-x)));
     } else if constexpr (F == Cotanh) {
-        if (!(x != 0))
-            return outsideDomain();
+        if (!(x != 0)) return outsideDomain();
         const double ex = exponential<P>(x);
         const double emx = exponential<P>(-x);
         return divide<P>(add<P>(ex, emx), subtract<P>(ex, emx));
@@ -131,32 +144,27 @@ inline double evaluate(double x, double y)
         return naturalLog<P>(add<P>(squareRoot<P>(add<P>(multiply<P>(x, x), 1)), x));
     } else if constexpr (F == Arccosh) {
         const double t = subtract<P>(multiply<P>(x, x), 1);
-        if (!(t >= 0))
-            return outsideDomain();
+        if (!(t >= 0)) return outsideDomain();
         const double s = add<P>(std::sqrt(t), x);
         return s > 0 ? std::log(s) : outsideDomain();
     } else if constexpr (F == Arctanh) {
         const double d = subtract<P>(1, x);
-        if (!(d != 0))
-            return outsideDomain();
+        if (!(d != 0)) return outsideDomain();
         const double q = divide<P>(add<P>(x, 1), d);
         return q > 0 ? std::log(q) / 2 : outsideDomain();
     } else if constexpr (F == Arcsech) {
         const double t = subtract<P>(1, multiply<P>(x, x));
-        if (!(t >= 0) || !(x != 0))
-            return outsideDomain();
+        if (!(t >= 0) || !(x != 0)) return outsideDomain();
         const double q = divide<P>(add<P>(std::sqrt(t), 1), x);
         return q > 0 ? std::log(q) : outsideDomain();
     } else if constexpr (F == Arccosech) {
-        if (!(x != 0))
-            return outsideDomain();
-        const double q =
-            divide<P>(add<P>(multiply<P>(sgn(x), squareRoot<P>(add<P>(multiply<P>(x, x), 1))), 1), x);
+        if (!(x != 0)) return outsideDomain();
+        const double q = divide<P>(
+            add<P>(multiply<P>(sgn(x), squareRoot<P>(add<P>(multiply<P>(x, x), 1))), 1), x);
         return q > 0 ? std::log(q) : outsideDomain();
     } else if constexpr (F == Arccotanh) {
         const double d = subtract<P>(x, 1);
-        if (!(d != 0))
-            return outsideDomain();
+        if (!(d != 0)) return outsideDomain();
         const double q = divide<P>(add<P>(x, 1), d);
         return q > 0 ? std::log(q) / 2 : outsideDomain();
     } else if constexpr (F == Log10) {

@@ -20,7 +20,8 @@ float RandomSource::next()
 void RandomSource::reseedFromClock()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    m_state ^= static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    m_state ^=
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 } // namespace lumedra

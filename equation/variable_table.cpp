@@ -32,8 +32,7 @@ double VariableTable::get(std::string_view name) const
 void VariableTable::setByLookup(std::string_view name, double value)
 {
     const auto [it, added] = m_values.insert_or_assign(fold(name), value);
-    if (added)
-        ++m_generation;
+    if (added) ++m_generation;
     m_lastSetName.assign(name);
     m_lastSetValue = &it->second;
 }

@@ -17,6 +17,10 @@ namespace lumedra {
 // or removed, which tells it to look its names up again.
 class VariableTable {
 public:
+    VariableTable() = default;
+    VariableTable(const VariableTable&) = delete;
+    VariableTable& operator=(const VariableTable&) = delete;
+
     // The value under the name, or 0 when there is none.
     double get(std::string_view name) const;
     // Stores the value under the name, adding the name if it is new.
@@ -42,11 +46,9 @@ public:
 private:
     static bool sameText(std::string_view a, std::string_view b)
     {
-        if (a.size() != b.size())
-            return false;
+        if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i] != b[i])
-                return false;
+            if (a[i] != b[i]) return false;
         }
         return true;
     }

@@ -37,8 +37,7 @@ Outcome interpreterOutcome(const std::string& formula, const Variables& variable
     Outcome outcome;
     try {
         outcome.value = equation.Solution();
-        if (equation.DomainError())
-            outcome.kind = Outcome::Kind::DomainError;
+        if (equation.DomainError()) outcome.kind = Outcome::Kind::DomainError;
     } catch (const EquationError& error) {
         outcome.kind = Outcome::Kind::Error;
         outcome.error = error.number();
@@ -60,17 +59,19 @@ Variables lowerCaseKeys(const Variables& variables)
 QString describe(const Outcome& o)
 {
     switch (o.kind) {
-    case Outcome::Kind::Value: return QString::number(o.value, 'g', 17);
-    case Outcome::Kind::DomainError: return QStringLiteral("domain error");
-    case Outcome::Kind::Error: break;
+    case Outcome::Kind::Value:
+        return QString::number(o.value, 'g', 17);
+    case Outcome::Kind::DomainError:
+        return QStringLiteral("domain error");
+    case Outcome::Kind::Error:
+        break;
     }
     return QStringLiteral("error %1: %2").arg(o.error).arg(QString::fromStdString(o.description));
 }
 
 bool same(const Outcome& a, const Outcome& b)
 {
-    if (a.kind != b.kind)
-        return false;
+    if (a.kind != b.kind) return false;
     if (a.kind == Outcome::Kind::Value)
         return std::bit_cast<uint64_t>(a.value) == std::bit_cast<uint64_t>(b.value);
     return a.kind == Outcome::Kind::DomainError ||
@@ -114,12 +115,10 @@ QString disagreement(const std::string& formula, const Variables& variables, Out
     }
     CompiledFormula tree(tokens);
     const double treeValue = tree.run(table);
-    if (treeDecided != nullptr)
-        *treeDecided = std::isfinite(treeValue);
+    if (treeDecided != nullptr) *treeDecided = std::isfinite(treeValue);
 
     Outcome expected = reference;
-    if (expected.kind == Outcome::Kind::DomainError)
-        expected.value = 1000;
+    if (expected.kind == Outcome::Kind::DomainError) expected.value = 1000;
     if (same(reference, slotOutcome) && same(expected, outcome) &&
         (!std::isfinite(treeValue) ||
          same(reference, Outcome{Outcome::Kind::Value, treeValue, 0, {}})))
@@ -180,13 +179,26 @@ public:
 
     Variables variables()
     {
-        static const double kValues[] = {0,    1,     -1,    2.5,  -3,   0.5,   1e-7,         1e200,
-                                         -1e200, 709, 800,   1e9,  -0.25, 2147483647.5, kInf,
-                                         -kInf,  std::numeric_limits<double>::quiet_NaN()};
+        static const double kValues[] = {0,
+                                         1,
+                                         -1,
+                                         2.5,
+                                         -3,
+                                         0.5,
+                                         1e-7,
+                                         1e200,
+                                         -1e200,
+                                         709,
+                                         800,
+                                         1e9,
+                                         -0.25,
+                                         2147483647.5,
+                                         kInf,
+                                         -kInf,
+                                         std::numeric_limits<double>::quiet_NaN()};
         Variables v;
         for (const char* name : {"x", "y", "z"}) {
-            if (pick(8) != 0)
-                v[name] = kValues[pick(std::size(kValues))];
+            if (pick(8) != 0) v[name] = kValues[pick(std::size(kValues))];
         }
         return v;
     }
@@ -206,26 +218,43 @@ private:
 
     std::string term(int depth)
     {
-        static const char* const kNumbers[] = {"2",   "0.5", "3.41", "0",         "7.5", "1000",
-                                               ".5",  "5.",  "1.2.3", "0.0000001", "6.5",
-                                               "2147483648", "100000000000000000000"};
+        static const char* const kNumbers[] = {"2",
+                                               "0.5",
+                                               "3.41",
+                                               "0",
+                                               "7.5",
+                                               "1000",
+                                               ".5",
+                                               "5.",
+                                               "1.2.3",
+                                               "0.0000001",
+                                               "6.5",
+                                               "2147483648",
+                                               "100000000000000000000"};
         static const char* const kFunctions[] = {
-            "abs(",    "arctg(",    "atn(",     "cos(",      "exp(",      "fix(",     "int(",
-            "log(",    "ln(",       "sgn(",     "sin(",      "sen(",      "sqr(",     "tg(",
-            "tan(",    "min(",      "max(",     "mod(",      "logn(",     "sec(",     "cosec(",
-            "cotan(",  "cotg(",     "arcsin(",  "arcsen(",   "arccos(",   "arcsec(",  "arccosec(",
-            "arccotg(", "arccotan(", "sinh(",   "senh(",     "cosh(",     "tgh(",     "tanh(",
-            "sech(",   "cosech(",   "cotgh(",   "cotanh(",   "arcsinh(",  "arcsenh(", "arccosh(",
-            "arctgh(", "arctanh(",  "arcsech(", "arccosech(", "arccotgh(", "arccotanh(", "log10(",
-            "log2(",   "graus(",    "rad(",     "mant(",     "foo("};
+            "abs(",    "arctg(",   "atn(",     "cos(",       "exp(",      "fix(",
+            "int(",    "log(",     "ln(",      "sgn(",       "sin(",      "sen(",
+            "sqr(",    "tg(",      "tan(",     "min(",       "max(",      "mod(",
+            "logn(",   "sec(",     "cosec(",   "cotan(",     "cotg(",     "arcsin(",
+            "arcsen(", "arccos(",  "arcsec(",  "arccosec(",  "arccotg(",  "arccotan(",
+            "sinh(",   "senh(",    "cosh(",    "tgh(",       "tanh(",     "sech(",
+            "cosech(", "cotgh(",   "cotanh(",  "arcsinh(",   "arcsenh(",  "arccosh(",
+            "arctgh(", "arctanh(", "arcsech(", "arccosech(", "arccotgh(", "arccotanh(",
+            "log10(",  "log2(",    "graus(",   "rad(",       "mant(",     "foo("};
         const int choice = depth > 4 ? pick(3) : pick(8);
         switch (choice) {
-        case 0: return kNumbers[pick(std::size(kNumbers))];
-        case 1: return std::string(1, "xyzw"[pick(4)]);
-        case 2: return pick(2) ? "pi" : "e";
-        case 3: return "-" + term(depth + 1);
-        case 4: return "(" + expression(depth + 1) + ")";
-        case 5: return pick(6) == 0 ? "()" : "2" + term(depth + 1);
+        case 0:
+            return kNumbers[pick(std::size(kNumbers))];
+        case 1:
+            return std::string(1, "xyzw"[pick(4)]);
+        case 2:
+            return pick(2) ? "pi" : "e";
+        case 3:
+            return "-" + term(depth + 1);
+        case 4:
+            return "(" + expression(depth + 1) + ")";
+        case 5:
+            return pick(6) == 0 ? "()" : "2" + term(depth + 1);
         default: {
             std::string call = kFunctions[pick(std::size(kFunctions))];
             const int arguments = pick(8) == 0 ? 0 : 1 + pick(pick(3) == 0 ? 3 : 1);
@@ -370,8 +399,8 @@ void TestEquation::errors_data()
     const QString overflow = QStringLiteral("Capacidade excedida");
     const QString byZero = QStringLiteral("Divisão por zero");
     const QString call = QStringLiteral("Chamada de procedimento ou argumento inválido");
-    const auto row = [](const char* name, const QString& formula, const char* variables,
-                        int number, const QString& description) {
+    const auto row = [](const char* name, const QString& formula, const char* variables, int number,
+                        const QString& description) {
         QTest::newRow(name) << formula << QString::fromLatin1(variables) << number << description;
     };
     row("one ( too many", "((1)", none, 1100, parentheses);
@@ -452,16 +481,34 @@ void TestEquation::tokens_data()
     QTest::newRow("the spiral") << "(3.41*exp(0.3*t))"
                                 << "(:7 3,41:0 *:10 exp(:14 0,3:0 *:17 t:20 ):14 ):7"
                                 << "7 6 4 8 3 1 9";
-    QTest::newRow("product after a number") << "2x" << "2:0 *:3 x:6" << "3 2";
-    QTest::newRow("space inside a name") << "x y" << "xy:6" << "1";
-    QTest::newRow("negation and subtraction") << "-1-x" << "~:4 1:0 -:1 x:6" << "4 1 3";
+    QTest::newRow("product after a number") << "2x"
+                                            << "2:0 *:3 x:6"
+                                            << "3 2";
+    QTest::newRow("space inside a name") << "x y"
+                                         << "xy:6"
+                                         << "1";
+    QTest::newRow("negation and subtraction") << "-1-x"
+                                              << "~:4 1:0 -:1 x:6"
+                                              << "4 1 3";
     QTest::newRow("negation after operator and comma")
-        << "min(2*-1,-x)" << "min(:7 2:0 *:10 ~:11 1:0 _:0 ~:11 x:13 ):7" << "8 4 7 3 1 9";
-    QTest::newRow("product before parenthesis") << "2(1)" << "2:0 *:3 (:7 1:0 ):7" << "3 5 2";
-    QTest::newRow("function opener") << "x(2)" << "x(:7 2:0 ):7" << "1 3";
-    QTest::newRow("tilde and unknown signs skipped") << "1~2 $#" << "12:0" << "";
-    QTest::newRow("upper case") << "SEN(X)" << "sen(:7 x:13 ):7" << "2 1 3";
-    QTest::newRow("below level zero") << "1)+(2" << "1:0 ):0 +:-6 (:0 2:0" << "";
+        << "min(2*-1,-x)"
+        << "min(:7 2:0 *:10 ~:11 1:0 _:0 ~:11 x:13 ):7"
+        << "8 4 7 3 1 9";
+    QTest::newRow("product before parenthesis") << "2(1)"
+                                                << "2:0 *:3 (:7 1:0 ):7"
+                                                << "3 5 2";
+    QTest::newRow("function opener") << "x(2)"
+                                     << "x(:7 2:0 ):7"
+                                     << "1 3";
+    QTest::newRow("tilde and unknown signs skipped") << "1~2 $#"
+                                                     << "12:0"
+                                                     << "";
+    QTest::newRow("upper case") << "SEN(X)"
+                                << "sen(:7 x:13 ):7"
+                                << "2 1 3";
+    QTest::newRow("below level zero") << "1)+(2"
+                                      << "1:0 ):0 +:-6 (:0 2:0"
+                                      << "";
 }
 
 void TestEquation::tokens()

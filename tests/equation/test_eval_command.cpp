@@ -18,15 +18,15 @@ void TestEvalCommand::run_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // stdout when exitCode is 0, stderr otherwise
 
-    QTest::newRow("the spiral at t=2") << QStringList{"(3.41*exp(0.3*t))", "t=2"} << 0
-                                       << "6.2134251093316353\n";
+    QTest::newRow("the spiral at t=2")
+        << QStringList{"(3.41*exp(0.3*t))", "t=2"} << 0 << "6.2134251093316353\n";
     QTest::newRow("variables set before the value is read")
         << QStringList{"x*y", "X=1.5", "y=-2"} << 0 << "-3\n";
     QTest::newRow("domain error shows 1000") << QStringList{"sqr(-1)"} << 0 << "1000\n";
-    QTest::newRow("interpreter error") << QStringList{"foo(1)"} << 1
-                                       << "erro 1101: Função não definida: foo()\n";
-    QTest::newRow("missing variable") << QStringList{"x"} << 1
-                                      << "erro 1102: Variável não definida: x\n";
+    QTest::newRow("interpreter error")
+        << QStringList{"foo(1)"} << 1 << "erro 1101: Função não definida: foo()\n";
+    QTest::newRow("missing variable")
+        << QStringList{"x"} << 1 << "erro 1102: Variável não definida: x\n";
     QTest::newRow("no formula") << QStringList{} << 2 << "lumedra: ";
     QTest::newRow("variable without a value") << QStringList{"x", "x"} << 2 << "lumedra: ";
     QTest::newRow("value that is not a number") << QStringList{"x", "x=abc"} << 2 << "lumedra: ";
