@@ -224,7 +224,7 @@ public:
 #define LUMEDRA_CASE(name)                                                                         \
     case name:                                                                                     \
         return unaryFor<OneArgumentOp<name>>(a);
-        LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
+            LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
 #undef LUMEDRA_CASE
         case Rnd:
         case Random:
@@ -321,7 +321,8 @@ CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& 
         m_previous[p] = last;
         last = p;
     }
-    // One node at most per step; reserving keeps the nodes' addresses fixed while they are made.
+    // Nodes come from the steps (two at most for a function: its own and a value set aside)
+    // and from values left in the slots at the end. Reserving keeps their addresses fixed.
     m_out.m_nodes.reserve(2 * formula.evalOrder().size() + formula.size() + 1);
 }
 
@@ -503,6 +504,7 @@ void CompiledFormula::Builder::build()
             setEmpty(c);
             const std::optional<Function> function = functionForOpener(token.text());
             if (!function || drawsRandomNumbers(*function)) return giveUp();
+            // A one-argument function leaves its last argument aside (but it was computed).
             if (!takesTwoArguments(*function) && z != a) setAside(y);
             if (!takesTwoArguments(*function) && x.kind == Kind::Node) {
                 const LeafOperation& inner = m_leafOperations[x.index];
@@ -515,7 +517,6 @@ void CompiledFormula::Builder::build()
                 }
             }
             const Eval eval = Evaluators::forFunction(*function, x.kind, y.kind);
-            // A one-argument function leaves its last argument aside (but it was computed).
             setValue(k, operation(eval, x, takesTwoArguments(*function) ? &y : nullptr));
             break;
         }

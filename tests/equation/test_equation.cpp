@@ -285,6 +285,8 @@ private slots:
     void stateAfterChange();
     void domainErrorAndRaisedErrorStates();
     void variablesIgnoreCase();
+    void randomNumbers_data();
+    void randomNumbers();
     void treeMatchesReductionOnRandomFormulas();
 };
 
@@ -656,6 +658,44 @@ void TestEquation::variablesIgnoreCase()
     QCOMPARE(equation.Solution(), 2.0);
     equation.VarClear();
     QCOMPARE(equation.Var("Ângulo"), 0.0);
+}
+
+void TestEquation::randomNumbers_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("low");  // included
+    QTest::addColumn<double>("high"); // excluded
+    QTest::addColumn<bool>("whole");  // a whole number
+
+    QTest::newRow("rnd") << "rnd" << 0.0 << 1.0 << false;
+    QTest::newRow("rnd(") << "rnd(5)" << -10.0 << 10.0 << false;
+    QTest::newRow("random(") << "random(2,3)" << 2.0 << 3.0 << false;
+    QTest::newRow("rand(") << "rand(10)" << 0.0 << 10.0 << true;
+    QTest::newRow("rnd in a division") << "1/(rnd+1)" << 0.5 << 1.0000001 << false;
+}
+
+void TestEquation::randomNumbers()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, whole);
+
+    clsEquation equation;
+    equation.Equation(formula.toStdString());
+    double first = 0;
+    bool varies = false;
+    for (int i = 0; i < 200; ++i) {
+        equation.Solve();
+        const double v = equation.Solution();
+        QVERIFY2(v >= low && v < high, qPrintable(QString::number(v, 'g', 17)));
+        if (whole) QCOMPARE(v, std::floor(v));
+        if (formula.startsWith("rnd")) // drawn and kept in single precision
+            QCOMPARE(v, static_cast<double>(static_cast<float>(v)));
+        if (i == 0) first = v;
+        varies = varies || v != first;
+    }
+    QVERIFY(varies);
 }
 
 // The compiled tree, the slot evaluator, the interpreter and the plain reference reduction agree
