@@ -123,6 +123,15 @@ public:
             return o.node->eval(*o.node);
     }
 
+    // Runs a, then b if a's value is regular, and gives the value of b.
+    static double sequence(const Node& n)
+    {
+        const double v = n.a.node->eval(*n.a.node);
+        if (!std::isfinite(v)) [[unlikely]]
+            return v;
+        return n.b.node->eval(*n.b.node);
+    }
+
     template <class Op, Kind A> static double unary(const Node& n)
     {
         return Op::apply(fetch<A>(n.a));
@@ -544,14 +553,30 @@ void CompiledFormula::Builder::build()
                               : &Evaluators::unary<IdentityOp, Kind::Variable>;
         result = newNode(read, result, nullptr);
     }
-    m_out.m_root = &m_out.m_nodes[result.index];
     // Values left in the slots besides the result: a variable read there must still be finite.
     for (int p = nextOperand(nextOperand(0)); p != 0; p = nextOperand(p)) {
         if (m_slots[p].content == Content::Value) setAside(m_slots[p].value);
     }
+    std::vector<const Node*> run; // the nodes nothing takes, then the result
     for (uint32_t n = 0; n < m_taken.size(); ++n) {
-        if (!m_taken[n] && n != result.index) m_out.m_unused.push_back(&m_out.m_nodes[n]);
+        if (!m_taken[n] && n != result.index) run.push_back(&m_out.m_nodes[n]);
     }
+    run.push_back(&m_out.m_nodes[result.index]);
+    // Pairs of neighbours, level by level, keep the order and the last node last.
+    m_out.m_sequence.reserve(run.size());
+    while (run.size() > 1) {
+        std::vector<const Node*> paired;
+        for (size_t i = 0; i + 1 < run.size(); i += 2) {
+            Node node{&Evaluators::sequence, {}, {}};
+            node.a.node = run[i];
+            node.b.node = run[i + 1];
+            m_out.m_sequence.push_back(node);
+            paired.push_back(&m_out.m_sequence.back());
+        }
+        if (run.size() % 2 == 1) paired.push_back(run.back());
+        run = std::move(paired);
+    }
+    m_out.m_root = run.front();
     m_out.m_bound.assign(m_out.m_variableNames.size(), nullptr);
 }
 
@@ -560,7 +585,8 @@ CompiledFormula::CompiledFormula(const TokenizedFormula& formula)
     Builder(*this, formula).build();
     if (!m_usable) {
         m_nodes.clear();
-        m_unused.clear();
+        m_sequence.clear();
+        m_root = nullptr;
     }
 }
 

@@ -41,11 +41,6 @@ public:
     {
         if (m_readyGeneration != variables.generation()) [[unlikely]]
             return bindAndRun(variables);
-        for (const Node* node : m_unused) {
-            const double v = node->eval(*node);
-            if (!std::isfinite(v)) [[unlikely]]
-                return v;
-        }
         return m_root->eval(*m_root);
     }
 
@@ -71,9 +66,12 @@ private:
 
     double bindAndRun(const VariableTable& variables);
 
-    std::vector<Node> m_nodes; // the last one is the root
+    std::vector<Node> m_nodes;
+    // Where a run starts: the node that gives the formula's value or, when some operations'
+    // values are taken by nothing (they must still run, for their faults), a balanced tree of
+    // sequence nodes (m_sequence) that runs them all and gives the value of the last.
     const Node* m_root = nullptr;
-    std::vector<const Node*> m_unused; // operations whose value nothing takes, still evaluated
+    std::vector<Node> m_sequence;
     std::vector<std::string> m_variableNames; // folded
     std::vector<const double*> m_bound;       // their values in the table
     // Where each node reads a variable: (node, operand b rather than a, variable).
