@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include <QByteArrayView>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace lumedra::rtf {
+
+// Reads RTF, as Word, LibreOffice, WordPad, TextEdit, pandoc and our own writer produce it, into
+// a QTextDocument. It keeps bold, italic, underline, strikethrough, superscript and subscript,
+// font face, size and colour, paragraph alignment, indents (left, right, first line), space
+// before and after, line spacing (\sl with \slmult), bullets and numbered lists, and all text
+// (every code page named by the file, \uN with its fallback, surrogate pairs, the Symbol font).
+// Pictures, objects, headers, footers, footnotes, fields' instructions and hidden text are
+// skipped; tables are read as text, one tab after each cell and one paragraph per row.
+//
+// Any byte string gives a result in time and memory proportional to its length: groups nest up
+// to kMaxDepth (deeper groups are skipped, without recursion), \bin counts are clamped to the
+// bytes left, numbers saturate at 32 bits. Only input that is not RTF at all (it must begin with
+// "{\rtf" after optional white space) is refused.
+//
+// Units: RTF measures in twips; the document gets pixels at 96 dots per inch (15 twips a pixel)
+// and font sizes in points.
+class RtfReader {
+public:
+    static constexpr int kMaxDepth = 1000;
+
+    // True when the bytes begin like an RTF file.
+    static bool looksLikeRtf(QByteArrayView bytes);
+
+    // Replaces the content of doc with the RTF document; returns false, leaving doc as it was,
+    // when the bytes are not RTF.
+    static bool read(QByteArrayView rtf, QTextDocument* doc);
+
+    // Replaces the cursor's selection with the RTF fragment's content and leaves the cursor
+    // after it. Text up to the fragment's first \par joins the paragraph at the cursor, which
+    // takes that \par's paragraph format; a last paragraph without \par joins the text after
+    // the cursor, and its paragraph format applies there when the fragment sets one. Returns
+    // false, changing nothing, when the bytes are not RTF.
+    static bool insert(QByteArrayView rtf, QTextCursor& cursor);
+};
+
+} // namespace lumedra::rtf
