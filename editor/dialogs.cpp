@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "editor/dialogs.h"
+
+#include "editor/font_dialog.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace lumedra::editor {
+
+QString Dialogs::openFileName(QWidget* parent, const QString& filter)
+{
+    QFileDialog dialog(parent, QObject::tr("Abrir"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                              const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, QObject::tr("Guardar como"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+void Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                      const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QColor> Dialogs::color(QWidget* parent, const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent, QObject::tr("Cor das letras"));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<Dialogs::FontChoice> Dialogs::font(QWidget* parent, const FontChoice& initial)
+{
+    FontDialog dialog(parent);
+    dialog.setCurrentFont(initial.font);
+    dialog.setCurrentColor(initial.color);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FontChoice{dialog.currentFont(), dialog.currentColor()};
+}
+
+bool Dialogs::print(QWidget* parent, QTextDocument* document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    document->print(&printer);
+    return true;
+}
+
+Dialogs::SaveAnswer Dialogs::askToSave(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Lumedra"),
+                    QObject::tr("Guardar as alterações aos comentários?"), QMessageBox::NoButton,
+                    parent);
+    QPushButton* save = box.addButton(QObject::tr("Guardar"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QObject::tr("Não guardar"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QObject::tr("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+}
+
+} // namespace lumedra::editor

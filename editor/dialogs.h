@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+class QTextDocument;
+class QWidget;
+
+namespace lumedra::editor {
+
+// The common dialogs and message boxes that the comments editor and its find dialog show, in one
+// place: this class shows Qt's own (modal; in European Portuguese once the program has loaded
+// qt_pt_PT.qm). The tests put a scripted subclass in its place, so no test waits on a dialog.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The font dialog's result: the face, size and effects, and the colour of the letters.
+    struct FontChoice {
+        QFont font;
+        QColor color;
+    };
+
+    enum class SaveAnswer { Save, Discard, Cancel };
+
+    // The open dialog for an existing file; filter in Qt's form ("Name (*.ext);;..."). An empty
+    // string when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& filter);
+
+    // The save dialog, starting in `folder`, asking before it overwrites a file and adding
+    // `defaultSuffix` to a name typed without one. An empty string when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                 const QString& defaultSuffix);
+
+    // A message box with an OK button.
+    virtual void message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                         const QString& text);
+
+    // The colour dialog; nothing when cancelled.
+    virtual std::optional<QColor> color(QWidget* parent, const QColor& initial);
+
+    // The font dialog with effects (strikethrough, underline, colour); nothing when cancelled.
+    virtual std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial);
+
+    // The print dialog, then the document printed; false when cancelled or not printed.
+    virtual bool print(QWidget* parent, QTextDocument* document);
+
+    // "Guardar as alterações aos comentários?" with Guardar, Não guardar and Cancelar.
+    virtual SaveAnswer askToSave(QWidget* parent);
+};
+
+} // namespace lumedra::editor

@@ -1,0 +1,503 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "editor/form4.h"
+
+#include "editor/form6.h"
+#include "editor/line_spacing.h"
+#include "editor/rich_text_area.h"
+#include "editor/toolbar_button.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace lumedra::editor {
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Lumedra");
+const QString kCommentsFile = QStringLiteral("comentários 1.rtf");
+const QString kShippedComments = QStringLiteral(":/editor/comentários 1.rtf");
+const QString kOpenFilter = QStringLiteral(
+    "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
+const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
+constexpr double kIndentCm = 2;
+
+// The toolbar is 360 twips high; its buttons 345 x 330 twips (16-pixel pictures); a gap of
+// three empty placeholder slots separates the groups.
+constexpr int kToolbarHeightTw = 360;
+constexpr int kButtonWidthPx = 23;
+constexpr int kButtonHeightPx = 22;
+constexpr int kDropDownWidthPx = 36;
+constexpr int kPlaceholderPx = 8;
+
+struct ButtonSpec {
+    const char* key;
+    const char* toolTip; // nullptr: none
+    ToolbarButton::Kind kind;
+    const char* themeIcon; // the desktop's icon, where its theme has one
+    const char* asset;     // our own, in assets/editor/
+    bool gapBefore;
+};
+
+constexpr auto TwoState = ToolbarButton::Kind::TwoState;
+constexpr ButtonSpec kButtons[] = {
+    {"Sair", "Fechar esta página", TwoState, "application-exit", "sair", false},
+    {"Abrir", "Abrir um ficheiro", TwoState, "document-open", "abrir", false},
+    {"Guardar", "Guardar como ...", TwoState, "document-save-as", "guardar", false},
+    {"Imprimir", "Imprimir", TwoState, "document-print", "imprimir", false},
+    {"Negrito", "Negrito", TwoState, "format-text-bold", "negrito", true},
+    {"Sublinhado", "Sublinhado", TwoState, "format-text-underline", "sublinhado", false},
+    {"Itálico", "Itálico", TwoState, "format-text-italic", "italico", false},
+    {"Truncado", "Truncado", TwoState, "format-text-strikethrough", "truncado", false},
+    {"Marcas", "Marcas", TwoState, "format-list-unordered", "marcas", false},
+    {"Maiúsculas", "Maiúsculas", TwoState, "format-text-uppercase", "maiusculas", false},
+    {"Minúsculas", "Minúsculas", TwoState, "format-text-lowercase", "minusculas", false},
+    {"Cor", "Cor das letras", TwoState, "format-text-color", "cor", false},
+    {"SeleccionarTudo", "Seleccionar tudo", TwoState, "edit-select-all", "seleccionar-tudo", true},
+    {"Copiar", "Copiar", TwoState, "edit-copy", "copiar", false},
+    {"Colar", "Colar", TwoState, "edit-paste", "colar", false},
+    {"Cortar", "Cortar", TwoState, "edit-cut", "cortar", false},
+    {"AlinharEsquerda", "Alinhar o texto à esquerda", TwoState, "format-justify-left",
+     "alinhar-esquerda", true},
+    {"AlinharCentro", "Alinhar o texto ao centro", TwoState, "format-justify-center",
+     "alinhar-centro", false},
+    {"AlinharDireita", "Alinhar o texto à direita", TwoState, "format-justify-right",
+     "alinhar-direita", false},
+    {"EspaçoLinhas", "Espaço entre linhas", ToolbarButton::Kind::DropDown,
+     "format-line-spacing-double", "espaco-linhas", false},
+    {"IndenteEsquerda", "Indentar à esquerda", TwoState, "format-indent-more", "indente-esquerda",
+     false},
+    {"IndenteDireita", "Indentar à direita", TwoState, nullptr, "indente-direita", false},
+    {"Procurar", "Procurar", TwoState, "edit-find", "procurar", false},
+    {"MudarLetra", "Escolher tipo de letra", ToolbarButton::Kind::Plain, "preferences-desktop-font",
+     "mudar-letra", false},
+    {"Margens", nullptr, ToolbarButton::Kind::Plain, nullptr, "margens", false},
+};
+
+const char* const kSpacingEntries[] = {"1 espaço", "1.5 espaço", "2 espaços", "2.5 espaços",
+                                       "3 espaços"};
+const char* const kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                  "20", "22", "24", "26", "28", "36", "48", "72"};
+
+QComboBox* makeCombo(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromUtf8(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(geometry);
+    return combo;
+}
+
+// Shows a combo box's text from its beginning, as a text box does.
+void showText(QComboBox* combo, const QString& text)
+{
+    combo->setEditText(text);
+    combo->lineEdit()->setCursorPosition(0);
+}
+
+void setTextColor(QComboBox* combo, const QColor& color)
+{
+    QPalette palette = combo->palette();
+    palette.setColor(QPalette::Text, color);
+    combo->setPalette(palette);
+}
+
+} // namespace
+
+Form4::Form4(QWidget* parent)
+    : ui::PageWindow(QStringLiteral("COMENTÁRIOS"), {45, 675}, {15240, 10710}, parent),
+      m_dialogs(std::make_unique<Dialogs>())
+{
+    setObjectName(QStringLiteral("Form4"));
+    m_texto = new RichTextArea(content());
+    // Resize of the page: Texto fills the page below the toolbar.
+    const int toolbarHeight = ui::px(kToolbarHeightTw);
+    m_texto->setGeometry(0, toolbarHeight, content()->width(), content()->height() - toolbarHeight);
+
+    buildMenus();
+    buildToolbar();
+
+    m_command2 = new QPushButton(QStringLiteral("Command2"), content());
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_command2->setGeometry(ui::rectTw(13320, 1320, 1455, 315));
+    m_command2->raise();
+    connect(m_command2, &QPushButton::clicked, this, [this] { applyLineSpacing(400); });
+
+    m_lastFont.font = m_texto->font();
+    m_lastFont.color = Qt::black;
+
+    connect(m_texto, &QTextEdit::cursorPositionChanged, this, &Form4::showSelectionFormat);
+    connect(m_texto, &QTextEdit::selectionChanged, this, &Form4::showSelectionFormat);
+    connect(this, &ui::PageWindow::closeRequested, this, &Form4::leaveRequested);
+
+    load();
+}
+
+Form4::~Form4() = default;
+
+bool Form4::isModified() const
+{
+    return m_texto->document()->isModified();
+}
+
+bool Form4::maybeSave()
+{
+    if (!isModified())
+        return true;
+    switch (m_dialogs->askToSave(this)) {
+    case Dialogs::SaveAnswer::Save:
+        return saveCommentsFile();
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Form4::setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    if (m_form6)
+        delete m_form6; // it shows the dialogs it was given
+    m_dialogs = std::move(dialogs);
+}
+
+void Form4::buildMenus()
+{
+    QMenu* file = fileMenu();
+    connect(file->addAction(QStringLiteral("Abrir")), &QAction::triggered, this,
+            &Form4::openCommentsFile);
+    connect(file->addAction(QStringLiteral("Guardar como ...")), &QAction::triggered, this,
+            &Form4::saveCommentsFile);
+    connect(file->addAction(QStringLiteral("Fechar este editor")), &QAction::triggered, this,
+            &Form4::leaveRequested);
+    connect(file->addAction(QStringLiteral("Abandonar o programa")), &QAction::triggered, this,
+            &Form4::quitRequested);
+    for (const char* name : {"Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"})
+        addMenuBarAction(QString::fromUtf8(name)); // menus without entries
+}
+
+void Form4::buildToolbar()
+{
+    m_toolbar = new QWidget(content());
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setGeometry(0, 0, content()->width(), ui::px(kToolbarHeightTw));
+
+    int x = 2;
+    for (const ButtonSpec& spec : kButtons) {
+        if (spec.gapBefore)
+            x += 3 * kPlaceholderPx;
+        const QString key = QString::fromUtf8(spec.key);
+        auto* b = new ToolbarButton(key, spec.kind, m_toolbar);
+        const QIcon ours(QStringLiteral(":/editor/%1.svg").arg(QLatin1String(spec.asset)));
+        b->setIcon(spec.themeIcon ? QIcon::fromTheme(QLatin1String(spec.themeIcon), ours) : ours);
+        if (spec.toolTip)
+            b->setToolTip(QString::fromUtf8(spec.toolTip));
+        const int width = spec.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
+        b->setGeometry(x, 1, width, kButtonHeightPx);
+        x += width;
+        m_buttons.insert(key, b);
+        connect(b, &QToolButton::clicked, this, [this, b] { buttonClicked(b); });
+    }
+
+    m_spacingMenu = new QMenu(this);
+    m_spacingMenu->setObjectName(QStringLiteral("EspaçoLinhasMenu"));
+    for (int i = 0; i < int(std::size(kSpacingEntries)); ++i) {
+        connect(m_spacingMenu->addAction(QString::fromUtf8(kSpacingEntries[i])), &QAction::triggered,
+                this, [this, i] { lineSpacingChosen(i + 1); });
+    }
+    button(QStringLiteral("EspaçoLinhas"))->setMenu(m_spacingMenu);
+
+    // The combo boxes sit on the toolbar; they are clipped to its 360 twips.
+    const int height = ui::px(kToolbarHeightTw);
+    m_espacoLinha = makeCombo(m_toolbar, "EspaçoLinha", QRect(ui::pointTw(11400, 60),
+                                                              QSize(ui::px(915), height - ui::px(60))));
+    for (int spacing : kLineSpacings)
+        m_espacoLinha->addItem(QString::number(spacing));
+    m_espacoLinha->setCurrentIndex(-1);
+    showText(m_espacoLinha, QStringLiteral("EspaçoLinha"));
+
+    const QFont comic = ui::designFont(QStringLiteral("Comic Sans MS"), 9.75);
+    m_tipoLetra = makeCombo(m_toolbar, "TipoLetra", QRect(ui::pointTw(12420, 0), QSize(ui::px(1875), height)));
+    m_tipoLetra->setFont(comic);
+    setTextColor(m_tipoLetra, Qt::blue);
+    showText(m_tipoLetra, QStringLiteral("TipoLetra"));
+
+    m_tamanhoLetra = makeCombo(m_toolbar, "TamanhoLetra", QRect(ui::pointTw(14400, 0), QSize(ui::px(735), height)));
+    m_tamanhoLetra->setFont(comic);
+    setTextColor(m_tamanhoLetra, Qt::blue);
+    for (const char* size : kFontSizes)
+        m_tamanhoLetra->addItem(QString::fromLatin1(size));
+    m_tamanhoLetra->setCurrentIndex(-1);
+    showText(m_tamanhoLetra, QStringLiteral("10"));
+
+    connect(m_tipoLetra, &QComboBox::activated, this, [this](int index) {
+        m_texto->setSelFontName(m_tipoLetra->itemText(index));
+        m_texto->setFocus();
+    });
+    connect(m_tamanhoLetra, &QComboBox::activated, this, [this](int index) {
+        m_texto->setSelFontSize(m_tamanhoLetra->itemText(index).toDouble());
+        m_texto->setFocus();
+    });
+    connect(m_espacoLinha, &QComboBox::activated, this, [this](int) {
+        m_texto->setSelLength(m_texto->selLength() + 2);
+        applyLineSpacing(m_espacoLinha->currentText().toInt());
+        m_texto->setFocus();
+    });
+}
+
+void Form4::load()
+{
+    // Every screen font, in alphabetical order; the 89th is chosen, or the default face where
+    // there are fewer.
+    QStringList families;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            families << family;
+    }
+    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    families.erase(std::unique(families.begin(), families.end()), families.end());
+    m_tipoLetra->addItems(families);
+    QString face;
+    if (families.size() > 88) {
+        m_tipoLetra->setCurrentIndex(88);
+        face = families.at(88);
+    } else {
+        face = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        const int index = m_tipoLetra->findText(face);
+        if (index >= 0)
+            m_tipoLetra->setCurrentIndex(index);
+        else
+            showText(m_tipoLetra, face);
+    }
+    m_tipoLetra->lineEdit()->setCursorPosition(0);
+    m_texto->setSelFontName(face);
+
+    const QString local = QDir::current().filePath(kCommentsFile);
+    if (!(QFileInfo::exists(local) && m_texto->loadFile(local)))
+        m_texto->loadFile(kShippedComments);
+    m_texto->document()->setModified(false);
+    showSelectionFormat();
+}
+
+void Form4::buttonClicked(ToolbarButton* b)
+{
+    const QString key = b->key();
+    const bool pressed = b->isChecked();
+    if (key == QLatin1String("Sair")) {
+        b->setMixed(false);
+        emit leaveRequested(); // last: whoever listens may unload the page
+        return;
+    }
+    if (key == QLatin1String("Negrito")) {
+        m_texto->setSelBold(pressed);
+    } else if (key == QLatin1String("Sublinhado")) {
+        m_texto->setSelUnderline(pressed);
+    } else if (key == QStringLiteral("Itálico")) {
+        m_texto->setSelItalic(pressed);
+    } else if (key == QLatin1String("Truncado")) {
+        m_texto->setSelStrikeThru(pressed);
+    } else if (key == QLatin1String("Marcas")) {
+        m_texto->setSelBullet(pressed);
+    } else if (key == QLatin1String("AlinharEsquerda")) {
+        m_texto->setSelAlignment(0);
+    } else if (key == QLatin1String("AlinharCentro")) {
+        m_texto->setSelAlignment(2);
+    } else if (key == QLatin1String("AlinharDireita")) {
+        m_texto->setSelAlignment(1);
+    } else if (key == QStringLiteral("Maiúsculas")) {
+        m_texto->changeSelCase(true);
+    } else if (key == QStringLiteral("Minúsculas")) {
+        m_texto->changeSelCase(false);
+    } else if (key == QLatin1String("Cor")) {
+        if (const auto color = m_dialogs->color(this, m_lastColor)) {
+            m_lastColor = *color;
+            m_texto->setSelColor(*color);
+        }
+    } else if (key == QLatin1String("Guardar")) {
+        saveCommentsFile();
+    } else if (key == QLatin1String("Abrir")) {
+        openCommentsFile();
+    } else if (key == QLatin1String("Cortar")) {
+        copyToClipboard(true);
+    } else if (key == QLatin1String("SeleccionarTudo")) {
+        m_texto->setSelStart(0);
+        m_texto->setSelLength(m_texto->textLength());
+    } else if (key == QLatin1String("Copiar")) {
+        copyToClipboard(false);
+    } else if (key == QLatin1String("Colar")) {
+        m_texto->paste();
+    } else if (key == QLatin1String("IndenteEsquerda")) {
+        m_texto->setSelLeftIndent(kIndentCm);
+    } else if (key == QLatin1String("IndenteDireita")) {
+        m_texto->setSelRightIndent(kIndentCm);
+    } else if (key == QLatin1String("Procurar")) {
+        showFindDialog();
+    } else if (key == QLatin1String("MudarLetra")) {
+        chooseFont();
+    } else if (key == QLatin1String("Margens")) {
+        m_texto->setSelStart(1);
+        m_texto->setSelLength(m_texto->textLength());
+        m_texto->setSelLeftIndent(kIndentCm);
+        m_texto->setSelRightIndent(kIndentCm);
+        m_texto->setSelStart(1);
+    } else if (key == QLatin1String("Imprimir")) {
+        m_dialogs->print(this, m_texto->document());
+    }
+    // "EspaçoLinhas": the spacings are chosen from its menu.
+    b->setMixed(false);
+}
+
+void Form4::copyToClipboard(bool cut)
+{
+    QApplication::clipboard()->clear();
+    if (!m_texto->textCursor().hasSelection())
+        return;
+    if (cut)
+        m_texto->cut();
+    else
+        m_texto->copy();
+}
+
+void Form4::lineSpacingChosen(int index)
+{
+    showText(m_espacoLinha, QString::number(kLineSpacings[index - 1]));
+    m_texto->setSelLength(m_texto->selLength() + 2); // to take in the paragraph end
+    applyLineSpacing(m_espacoLinha->currentText().toInt());
+}
+
+void Form4::applyLineSpacing(int spacing)
+{
+    QTextCursor edit = m_texto->textCursor();
+    edit.beginEditBlock(); // one step to undo
+    const QByteArray rtf = m_texto->selRtf();
+    m_texto->setSelRtf(QByteArray());
+    m_texto->setSelRtf(withLineSpacing(rtf, spacing));
+    edit.endEditBlock();
+}
+
+void Form4::showToggleState(const QString& key, std::optional<bool> value)
+{
+    ToolbarButton* b = button(key);
+    if (!value) {
+        b->setMixed(true);
+        return;
+    }
+    b->setMixed(false);
+    b->setChecked(*value);
+}
+
+void Form4::showSelectionFormat()
+{
+    showToggleState(QStringLiteral("Negrito"), m_texto->selBold());
+    showToggleState(QStringLiteral("Sublinhado"), m_texto->selUnderline());
+    showToggleState(QStringLiteral("Itálico"), m_texto->selItalic());
+    showToggleState(QStringLiteral("Truncado"), m_texto->selStrikeThru());
+    showToggleState(QStringLiteral("Marcas"), m_texto->selBullet());
+
+    ToolbarButton* left = button(QStringLiteral("AlinharEsquerda"));
+    ToolbarButton* centre = button(QStringLiteral("AlinharCentro"));
+    ToolbarButton* right = button(QStringLiteral("AlinharDireita"));
+    const std::optional<int> alignment = m_texto->selAlignment();
+    for (ToolbarButton* b : {left, centre, right})
+        b->setMixed(!alignment);
+    if (!alignment)
+        return;
+    // The matching button is pressed; the other two keep their state.
+    if (*alignment == 0)
+        left->setChecked(true);
+    else if (*alignment == 2)
+        centre->setChecked(true);
+    else if (*alignment == 1)
+        right->setChecked(true);
+}
+
+void Form4::openCommentsFile()
+{
+    if (!maybeSave())
+        return; // notes are not replaced without a question
+    const QString name = m_dialogs->openFileName(this, kOpenFilter);
+    if (name.isEmpty())
+        return;
+    if (!m_texto->loadFile(name)) {
+        m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
+                           QStringLiteral("Houve um erro na abertura do ficheiro  ") +
+                               QDir::toNativeSeparators(name));
+        return;
+    }
+    showSelectionFormat();
+}
+
+bool Form4::saveCommentsFile()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (;;) {
+        QString name = m_dialogs->saveFileName(this, folder, kSaveFilter, QStringLiteral("rtf"));
+        if (name.isEmpty())
+            return false;
+        const QString suffix = QFileInfo(name).suffix();
+        if (suffix.isEmpty()) {
+            name += QStringLiteral(".rtf");
+        } else if (suffix.compare(QLatin1String("rtf"), Qt::CaseInsensitive) != 0) {
+            m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
+                               QStringLiteral("Essa extensão não é permitida."));
+            continue;
+        }
+        if (!m_texto->saveFile(name)) {
+            m_dialogs->message(this, QMessageBox::Warning, kApplicationTitle,
+                               QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
+                                   QDir::toNativeSeparators(name));
+            return false;
+        }
+        return true;
+    }
+}
+
+void Form4::chooseFont()
+{
+    const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(this, m_lastFont);
+    if (!choice)
+        return;
+    m_lastFont = *choice;
+    const QFont& font = choice->font;
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{font.family()});
+    if (font.pointSizeF() > 0)
+        format.setFontPointSize(font.pointSizeF());
+    format.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(font.italic());
+    format.setFontUnderline(font.underline());
+    format.setFontStrikeOut(font.strikeOut());
+    format.setForeground(choice->color);
+    m_texto->mergeCurrentCharFormat(format);
+
+    showText(m_tipoLetra, font.family());
+    showText(m_tamanhoLetra, QString::number(font.pointSizeF()));
+    setTextColor(m_tipoLetra, choice->color);
+    setTextColor(m_tamanhoLetra, choice->color);
+}
+
+void Form4::showFindDialog()
+{
+    if (!m_form6)
+        m_form6 = new Form6(m_texto, m_dialogs.get(), this);
+    m_form6->showForSearch();
+}
+
+} // namespace lumedra::editor

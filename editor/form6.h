@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace lumedra::editor {
+
+class Dialogs;
+class RichTextArea;
+
+// The comments editor's find dialog, caption "Comentários": modeless, kept above every other
+// window, 5610 x 2205 twips at (5550, 5880). "Procurar" finds the text of `Text1` from the
+// beginning of the editor's document, ignoring case, and becomes "Seguinte", which finds the
+// next occurrence after the editor's current selection; the search does not wrap around.
+// "Cancelar" (or a window-manager close request) unloads the dialog: it is deleted.
+class Form6 : public QDialog {
+    Q_OBJECT
+public:
+    Form6(RichTextArea* editor, Dialogs* dialogs, QWidget* parent = nullptr);
+
+    // Shows the dialog in front, empties `Text1` and gives it the focus; the caption of the
+    // `Procurar` button stays as it was.
+    void showForSearch();
+
+public slots:
+    void reject() override;
+
+private:
+    void search();
+
+    RichTextArea* m_editor;
+    Dialogs* m_dialogs;
+    QLineEdit* m_text = nullptr;
+    QPushButton* m_procurar = nullptr;
+};
+
+} // namespace lumedra::editor

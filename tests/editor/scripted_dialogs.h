@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include "editor/dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// Dialogs that answer from a script and record what they were asked, so that no test waits on a
+// modal dialog. An exhausted script cancels.
+class ScriptedDialogs : public lumedra::editor::Dialogs {
+public:
+    std::deque<QString> openNames;
+    std::deque<QString> saveNames;
+    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<FontChoice>> fonts;
+    std::deque<SaveAnswer> answers;
+
+    QStringList messages; // "caption: text"
+    QStringList asked;    // which dialogs were shown, in order
+    QString lastSaveFolder;
+    QString lastSaveFilter;
+    QString lastOpenFilter;
+
+    QString openFileName(QWidget*, const QString& filter) override
+    {
+        asked << QStringLiteral("open");
+        lastOpenFilter = filter;
+        return take(openNames, QString());
+    }
+    QString saveFileName(QWidget*, const QString& folder, const QString& filter,
+                         const QString&) override
+    {
+        asked << QStringLiteral("save");
+        lastSaveFolder = folder;
+        lastSaveFilter = filter;
+        return take(saveNames, QString());
+    }
+    void message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text) override
+    {
+        messages << caption + QStringLiteral(": ") + text;
+    }
+    std::optional<QColor> color(QWidget*, const QColor&) override
+    {
+        asked << QStringLiteral("color");
+        return take(colors, std::optional<QColor>());
+    }
+    std::optional<FontChoice> font(QWidget*, const FontChoice&) override
+    {
+        asked << QStringLiteral("font");
+        return take(fonts, std::optional<FontChoice>());
+    }
+    bool print(QWidget*, QTextDocument*) override
+    {
+        asked << QStringLiteral("print");
+        return false;
+    }
+    SaveAnswer askToSave(QWidget*) override
+    {
+        asked << QStringLiteral("ask");
+        return take(answers, SaveAnswer::Cancel);
+    }
+
+private:
+    template <typename T>
+    static T take(std::deque<T>& queue, T whenEmpty)
+    {
+        if (queue.empty())
+            return whenEmpty;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};

@@ -1,0 +1,758 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "editor/form4.h"
+#include "editor/form6.h"
+#include "editor/line_spacing.h"
+#include "editor/rich_text_area.h"
+#include "editor/rtf/rtf_reader.h"
+#include "editor/rtf/rtf_writer.h"
+#include "editor/toolbar_button.h"
+#include "scripted_dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextList>
+
+using lumedra::editor::Form4;
+using lumedra::editor::Form6;
+using lumedra::editor::RichTextArea;
+using lumedra::editor::ToolbarButton;
+using Answer = lumedra::editor::Dialogs::SaveAnswer;
+
+namespace {
+
+constexpr double kTwoCm = 2 / 2.54 * 96; // pixels
+
+// "O número de ouro" with "número" in bold from its "m" on; a centred paragraph; a left one.
+const QByteArray kSample =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\pard\\ql O n\\'fa{\\b mero} de ouro\\par"
+    "\\pard\\qc Centro\\par\\pard\\ql Esquerda}";
+
+// One editor page, its scripted dialogs, in a working folder of its own.
+struct Page {
+    QTemporaryDir folder;
+    QString previousFolder = QDir::currentPath();
+    std::unique_ptr<Form4> form;
+    ScriptedDialogs* dialogs = nullptr;
+    RichTextArea* texto = nullptr;
+
+    explicit Page(const QByteArray& content = {}, const QByteArray& commentsFile = {})
+    {
+        QDir::setCurrent(folder.path());
+        if (!commentsFile.isNull()) {
+            QFile file(folder.filePath(QStringLiteral("comentários 1.rtf")));
+            file.open(QIODevice::WriteOnly);
+            file.write(commentsFile);
+        }
+        form = std::make_unique<Form4>();
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        form->setDialogs(std::move(scripted));
+        texto = form->findChild<RichTextArea*>(QStringLiteral("Texto"));
+        if (!content.isEmpty())
+            texto->loadRtf(content);
+    }
+    ~Page() { QDir::setCurrent(previousFolder); }
+
+    ToolbarButton* button(const QString& key) const
+    {
+        return form->findChild<ToolbarButton*>(key);
+    }
+    QComboBox* combo(const QString& name) const { return form->findChild<QComboBox*>(name); }
+    void select(int start, int end) const
+    {
+        QTextCursor c = texto->textCursor();
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        texto->setTextCursor(c);
+    }
+    QAction* fileAction(const QString& text) const
+    {
+        for (QAction* a : form->fileMenu()->actions()) {
+            if (a->text() == text)
+                return a;
+        }
+        return nullptr;
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QTextBlock block(int index) const { return texto->document()->findBlockByNumber(index); }
+};
+
+// "pressed", "released" or "mixed".
+QString state(const ToolbarButton* b)
+{
+    if (b->isMixed())
+        return QStringLiteral("mixed");
+    return b->isChecked() ? QStringLiteral("pressed") : QStringLiteral("released");
+}
+
+bool isBold(const QTextDocument* doc, int position)
+{
+    QTextCursor c(const_cast<QTextDocument*>(doc));
+    c.setPosition(position + 1);
+    return c.charFormat().fontWeight() >= QFont::DemiBold;
+}
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Page> m_shared; // one page for the toolbar's table
+private slots:
+    void cleanupTestCase() { m_shared.reset(); }
+    void load_data();
+    void load();
+    void layout();
+    void toolbar_data();
+    void toolbar();
+    void toggleState_data();
+    void toggleState();
+    void negritoClicks();
+    void alignmentButtons();
+    void withLineSpacing_data();
+    void withLineSpacing();
+    void lineSpacing_data();
+    void lineSpacing();
+    void lineSpacingChangesAgain();
+    void save_data();
+    void save();
+    void open_data();
+    void open();
+    void maybeSave_data();
+    void maybeSave();
+    void margens();
+    void changeCase_data();
+    void changeCase();
+    void clipboard_data();
+    void clipboard();
+    void colour();
+    void chooseFont();
+    void leaving();
+    void find_data();
+    void find();
+    void findDialogLifetime();
+};
+
+void TestEditor::load_data()
+{
+    QTest::addColumn<QByteArray>("commentsFile");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("the shipped copy when the folder has none") << QByteArray() << "Comentários";
+    QTest::newRow("the working folder's file") << QByteArray("{\\rtf1 Notas minhas}")
+                                               << "Notas minhas";
+    QTest::newRow("the shipped copy when the folder's file is not RTF")
+        << QByteArray("não é RTF") << "Comentários";
+}
+
+void TestEditor::load()
+{
+    QFETCH(QByteArray, commentsFile);
+    QFETCH(QString, firstLine);
+    Page page({}, commentsFile);
+    QCOMPARE(page.texto->document()->firstBlock().text(), firstLine);
+    QVERIFY(!page.form->isModified());
+    QVERIFY(page.form->maybeSave()); // nothing to ask
+    QVERIFY(page.dialogs->asked.isEmpty());
+}
+
+void TestEditor::layout()
+{
+    Page page;
+    QCOMPARE(page.form->windowTitle(), QStringLiteral("COMENTÁRIOS"));
+    QCOMPARE(page.form->content()->size(), QSize(1016, 714));
+    QCOMPARE(page.texto->geometry(), QRect(0, 24, 1016, 690)); // below the 360-twip toolbar
+    QCOMPARE(page.form->findChild<QPushButton*>(QStringLiteral("Command2"))->geometry(),
+             QRect(888, 88, 97, 21));
+
+    QComboBox* tipo = page.combo(QStringLiteral("TipoLetra"));
+    const QString expectedFace = tipo->count() > 88 ? tipo->itemText(88) : tipo->currentText();
+    QCOMPARE(tipo->currentText(), expectedFace);
+    QCOMPARE(page.combo(QStringLiteral("EspaçoLinha"))->currentText(), QStringLiteral("EspaçoLinha"));
+    QCOMPARE(page.combo(QStringLiteral("TamanhoLetra"))->currentText(), QStringLiteral("10"));
+
+    QStringList menus;
+    for (QAction* a : page.form->menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"Ficheiro", "Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"}));
+    QStringList entries;
+    for (QAction* a : page.form->fileMenu()->actions())
+        entries << a->text();
+    QCOMPARE(entries, (QStringList{"Abrir", "Guardar como ...", "Fechar este editor",
+                                   "Abandonar o programa"}));
+    QStringList spacings;
+    for (QAction* a : page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions())
+        spacings << a->text();
+    QCOMPARE(spacings, (QStringList{"1 espaço", "1.5 espaço", "2 espaços", "2.5 espaços", "3 espaços"}));
+}
+
+void TestEditor::toolbar_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<bool>("twoState");
+    QTest::addColumn<bool>("gapBefore");
+
+    const struct {
+        const char* key;
+        const char* tip;
+        bool twoState;
+        bool gap;
+    } rows[] = {
+        {"Sair", "Fechar esta página", true, false},
+        {"Abrir", "Abrir um ficheiro", true, false},
+        {"Guardar", "Guardar como ...", true, false},
+        {"Imprimir", "Imprimir", true, false},
+        {"Negrito", "Negrito", true, true},
+        {"Sublinhado", "Sublinhado", true, false},
+        {"Itálico", "Itálico", true, false},
+        {"Truncado", "Truncado", true, false},
+        {"Marcas", "Marcas", true, false},
+        {"Maiúsculas", "Maiúsculas", true, false},
+        {"Minúsculas", "Minúsculas", true, false},
+        {"Cor", "Cor das letras", true, false},
+        {"SeleccionarTudo", "Seleccionar tudo", true, true},
+        {"Copiar", "Copiar", true, false},
+        {"Colar", "Colar", true, false},
+        {"Cortar", "Cortar", true, false},
+        {"AlinharEsquerda", "Alinhar o texto à esquerda", true, true},
+        {"AlinharCentro", "Alinhar o texto ao centro", true, false},
+        {"AlinharDireita", "Alinhar o texto à direita", true, false},
+        {"EspaçoLinhas", "Espaço entre linhas", false, false},
+        {"IndenteEsquerda", "Indentar à esquerda", true, false},
+        {"IndenteDireita", "Indentar à direita", true, false},
+        {"Procurar", "Procurar", true, false},
+        {"MudarLetra", "Escolher tipo de letra", false, false},
+        {"Margens", "", false, false},
+    };
+    for (const auto& r : rows) {
+        QTest::newRow(r.key) << QString::fromUtf8(r.key) << QString::fromUtf8(r.tip) << r.twoState
+                             << r.gap;
+    }
+}
+
+void TestEditor::toolbar()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, toolTip);
+    QFETCH(bool, twoState);
+    QFETCH(bool, gapBefore);
+
+    if (!m_shared)
+        m_shared = std::make_unique<Page>();
+    const Page& page = *m_shared;
+    const QList<ToolbarButton*> buttons =
+        page.form->findChild<QWidget*>(QStringLiteral("Toolbar1"))->findChildren<ToolbarButton*>();
+    QCOMPARE(buttons.size(), 25);
+    ToolbarButton* b = page.button(key);
+    QVERIFY(b);
+    QCOMPARE(b->toolTip(), toolTip);
+    QCOMPARE(b->isCheckable(), twoState);
+    QVERIFY2(!b->icon().pixmap(16, 16).isNull(), "every button shows a picture");
+
+    // Left to right in the table's order, with three placeholder slots before each group.
+    const int index = int(buttons.indexOf(b));
+    if (index > 0) {
+        const int gap = b->x() - (buttons.at(index - 1)->geometry().right() + 1);
+        QCOMPARE(gap > 0, gapBefore);
+    }
+}
+
+void TestEditor::toggleState_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("negrito");
+
+    // "O número de ouro": "mero" (4-7) is bold.
+    QTest::newRow("a word partly bold") << 2 << 8 << "mixed";
+    QTest::newRow("an all-bold word") << 4 << 8 << "pressed";
+    QTest::newRow("no bold") << 9 << 16 << "released";
+    QTest::newRow("insertion point after a bold letter") << 6 << 6 << "pressed";
+}
+
+void TestEditor::toggleState()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, negrito);
+    Page page(kSample);
+    page.select(start, end);
+    QCOMPARE(state(page.button(QStringLiteral("Negrito"))), negrito);
+}
+
+void TestEditor::negritoClicks()
+{
+    Page page(kSample);
+    ToolbarButton* negrito = page.button(QStringLiteral("Negrito"));
+    page.select(9, 11); // "de"
+    QCOMPARE(state(negrito), QStringLiteral("released"));
+    negrito->click();
+    QVERIFY(isBold(page.texto->document(), 9) && isBold(page.texto->document(), 10));
+    QCOMPARE(state(negrito), QStringLiteral("pressed"));
+    QVERIFY(page.form->isModified());
+    negrito->click();
+    QVERIFY(!isBold(page.texto->document(), 9));
+    QCOMPARE(state(negrito), QStringLiteral("released"));
+
+    page.select(2, 8); // mixed; a click makes it all bold and clears the mixed state
+    QVERIFY(negrito->isMixed());
+    negrito->setChecked(false);
+    negrito->click();
+    QVERIFY(!negrito->isMixed());
+    QCOMPARE(page.texto->selBold(), std::optional<bool>(true));
+}
+
+void TestEditor::alignmentButtons()
+{
+    Page page(kSample);
+    ToolbarButton* left = page.button(QStringLiteral("AlinharEsquerda"));
+    ToolbarButton* centre = page.button(QStringLiteral("AlinharCentro"));
+    ToolbarButton* right = page.button(QStringLiteral("AlinharDireita"));
+    left->setChecked(false);
+    const int centred = page.block(1).position();
+    const int leftAligned = page.block(2).position();
+    page.select(centred + 1, centred + 1);
+    QCOMPARE(state(centre), QStringLiteral("pressed"));
+    QCOMPARE(state(left), QStringLiteral("released"));
+    page.select(leftAligned + 1, leftAligned + 1);
+    QCOMPARE(state(left), QStringLiteral("pressed"));
+    QCOMPARE(state(centre), QStringLiteral("pressed")); // keeps its state
+    page.select(centred + 1, leftAligned + 2);
+    for (ToolbarButton* b : {left, centre, right})
+        QCOMPARE(state(b), QStringLiteral("mixed"));
+
+    right->click(); // aligns both paragraphs right
+    QCOMPARE(page.texto->selAlignment(), std::optional<int>(1));
+    QVERIFY(!right->isMixed());
+}
+
+void TestEditor::withLineSpacing_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("\\pard") << QByteArray("{\\rtf1\\pard\\ql x\\par\\pard y}")
+                            << QByteArray("{\\rtf1\\pard\\sl1100\\ql x\\par\\pard\\sl1100 y}");
+    QTest::newRow("any letter case") << QByteArray("\\PARD\\Pard x") << QByteArray("\\pard\\sl1100\\pard\\sl1100 x");
+    QTest::newRow("a former spacing is replaced") << QByteArray("\\pard\\sl450\\slmult0\\qc x")
+                                                  << QByteArray("\\pard\\sl1100\\qc x");
+    QTest::newRow("other words are not \\pard") << QByteArray("\\pardirnatural\\par x")
+                                                << QByteArray("\\pardirnatural\\par x");
+}
+
+void TestEditor::withLineSpacing()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(lumedra::editor::withLineSpacing(rtf, 1100), expected);
+}
+
+void TestEditor::lineSpacing_data()
+{
+    QTest::addColumn<int>("entry");   // in the "EspaçoLinhas" menu; 0 for Command2
+    QTest::addColumn<QString>("shown"); // in EspaçoLinha
+    QTest::addColumn<int>("twips");
+
+    QTest::newRow("1 espaço") << 1 << "450" << 450;
+    QTest::newRow("2 espaços") << 3 << "1100" << 1100;
+    QTest::newRow("3 espaços") << 5 << "2350" << 2350;
+    QTest::newRow("Command2") << 0 << "EspaçoLinha" << 400;
+}
+
+void TestEditor::lineSpacing()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, shown);
+    QFETCH(int, twips);
+    Page page(kSample);
+    const QString before = page.texto->toPlainText();
+    page.select(2, 8); // inside the first paragraph
+    if (entry > 0)
+        page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions().at(entry - 1)->trigger();
+    else
+        page.form->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+
+    QCOMPARE(page.combo(QStringLiteral("EspaçoLinha"))->currentText(), shown);
+    QCOMPARE(page.texto->toPlainText(), before); // the text comes back at the same place
+    const QTextBlockFormat f = page.block(0).blockFormat();
+    QCOMPARE(f.lineHeightType(), int(QTextBlockFormat::MinimumHeight));
+    QCOMPARE(qRound(f.lineHeight() * 15), twips);
+    QCOMPARE(page.block(1).blockFormat().lineHeightType(), int(QTextBlockFormat::SingleHeight));
+    // The paragraph's RTF now has \pard\slN.
+    const QByteArray rtf = lumedra::rtf::RtfWriter::write(*page.texto->document(), 0,
+                                                          page.block(0).length() - 1);
+    QVERIFY(rtf.contains("\\pard\\sl" + QByteArray::number(twips)));
+    QVERIFY(isBold(page.texto->document(), 5)); // formats come back too
+    QVERIFY(!isBold(page.texto->document(), 2));
+}
+
+void TestEditor::lineSpacingChangesAgain()
+{
+    Page page(kSample);
+    QMenu* menu = page.button(QStringLiteral("EspaçoLinhas"))->menu();
+    page.select(2, 4);
+    menu->actions().at(2)->trigger(); // 2 espaços
+    page.select(2, 4);
+    menu->actions().at(0)->trigger(); // then 1 espaço
+    QCOMPARE(qRound(page.block(0).blockFormat().lineHeight() * 15), 450);
+    page.texto->document()->undo(); // one step each
+    QCOMPARE(qRound(page.block(0).blockFormat().lineHeight() * 15), 1100);
+}
+
+void TestEditor::save_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("a name with .rtf") << QStringList{"notas.rtf"} << QStringList{} << "notas.rtf";
+    QTest::newRow("upper case RTF") << QStringList{"NOTAS.RTF"} << QStringList{} << "NOTAS.RTF";
+    QTest::newRow("a name without extension gets .rtf") << QStringList{"notas"} << QStringList{}
+                                                        << "notas.rtf";
+    QTest::newRow(".txt is refused, then the dialog again")
+        << QStringList{"notas.txt", "notas.rtf"}
+        << QStringList{"Lumedra: Essa extensão não é permitida."} << "notas.rtf";
+    QTest::newRow("cancelled") << QStringList{""} << QStringList{} << "";
+    QTest::newRow("refused, then cancelled")
+        << QStringList{"notas.doc"} << QStringList{"Lumedra: Essa extensão não é permitida."} << "";
+}
+
+void TestEditor::save()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, written);
+    Page page(kSample);
+    page.texto->insertPlainText(QStringLiteral("nota ")); // a change
+    for (const QString& name : names)
+        page.dialogs->saveNames.push_back(name.isEmpty() ? name : page.path(name));
+    page.button(QStringLiteral("Guardar"))->click();
+
+    QCOMPARE(page.dialogs->messages, messages);
+    QCOMPARE(page.dialogs->lastSaveFilter, QStringLiteral("Ficheiro de texto(*.rtf)"));
+    QCOMPARE(page.dialogs->lastSaveFolder, QCoreApplication::applicationDirPath());
+    const QStringList files = QDir(page.folder.path()).entryList(QDir::Files);
+    QCOMPARE(files, written.isEmpty() ? QStringList{} : QStringList{written});
+    QCOMPARE(page.form->isModified(), written.isEmpty());
+    if (!written.isEmpty()) {
+        QFile file(page.path(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument back;
+        QVERIFY(lumedra::rtf::RtfReader::read(file.readAll(), &back));
+        QCOMPARE(back.toPlainText(), page.texto->toPlainText());
+    }
+}
+
+void TestEditor::open_data()
+{
+    QTest::addColumn<QByteArray>("file"); // written as "escolhido.rtf"; null: no file
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<bool>("failure");
+
+    QTest::newRow("an RTF file") << QByteArray("{\\rtf1 Outro texto}") << true << "Outro texto" << false;
+    QTest::newRow("a text file") << QByteArray("só texto") << true << "O número de ouro" << true;
+    QTest::newRow("an empty file") << QByteArray("") << true << "O número de ouro" << true;
+    QTest::newRow("a missing file") << QByteArray() << true << "O número de ouro" << true;
+    QTest::newRow("cancelled") << QByteArray() << false << "O número de ouro" << false;
+}
+
+void TestEditor::open()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, chosen);
+    QFETCH(QString, firstLine);
+    QFETCH(bool, failure);
+    Page page(kSample);
+    const QString name = page.path(QStringLiteral("escolhido.rtf"));
+    if (!file.isNull()) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    if (chosen)
+        page.dialogs->openNames.push_back(name);
+    page.fileAction(QStringLiteral("Abrir"))->trigger();
+
+    QCOMPARE(page.dialogs->lastOpenFilter,
+             QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
+    QCOMPARE(page.texto->document()->firstBlock().text(), firstLine);
+    QCOMPARE(page.dialogs->messages,
+             failure ? QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
+                                   QDir::toNativeSeparators(name)}
+                     : QStringList{});
+    QVERIFY(!page.form->isModified());
+}
+
+void TestEditor::maybeSave_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveName");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("asked");
+
+    const QStringList none;
+    QTest::newRow("no changes: no question") << false << 0 << "" << true << none;
+    QTest::newRow("Não guardar") << true << int(Answer::Discard) << "" << true << QStringList{"ask"};
+    QTest::newRow("Cancelar") << true << int(Answer::Cancel) << "" << false << QStringList{"ask"};
+    QTest::newRow("Guardar") << true << int(Answer::Save) << "notas.rtf" << true
+                             << QStringList{"ask", "save"};
+    QTest::newRow("Guardar, then the save dialog cancelled")
+        << true << int(Answer::Save) << "" << false << QStringList{"ask", "save"};
+    QTest::newRow("Guardar, and the save fails")
+        << true << int(Answer::Save) << "pasta-que-não-existe/notas.rtf" << false
+        << QStringList{"ask", "save"};
+}
+
+void TestEditor::maybeSave()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QString, saveName);
+    QFETCH(bool, result);
+    QFETCH(QStringList, asked);
+    Page page(kSample);
+    if (modified)
+        page.texto->insertPlainText(QStringLiteral("nova nota "));
+    page.dialogs->answers.push_back(Answer(answer));
+    page.dialogs->saveNames.push_back(saveName.isEmpty() ? saveName : page.path(saveName));
+
+    QCOMPARE(page.form->maybeSave(), result);
+    QCOMPARE(page.dialogs->asked, asked);
+    if (saveName == QLatin1String("notas.rtf"))
+        QVERIFY(QFile::exists(page.path(saveName)));
+    if (saveName.contains(QLatin1String("não-existe"))) {
+        QCOMPARE(page.dialogs->messages.size(), 1);
+        QVERIFY(page.dialogs->messages.first().startsWith(QStringLiteral("Lumedra: Houve um erro ao guardar")));
+        QVERIFY(page.form->isModified());
+    }
+}
+
+void TestEditor::margens()
+{
+    // An empty first paragraph, ending at position 0, is not touched.
+    Page page("{\\rtf1\\par Um\\par Dois\\par Tr\\'eas}");
+    page.select(5, 8);
+    page.button(QStringLiteral("Margens"))->click();
+    QCOMPARE(page.texto->selStart(), 1);
+    QCOMPARE(page.texto->selLength(), 0);
+    QCOMPARE(page.block(0).blockFormat().leftMargin(), 0.0);
+    for (int i = 1; i < 4; ++i) {
+        QCOMPARE(page.block(i).blockFormat().leftMargin(), kTwoCm);
+        QCOMPARE(page.block(i).blockFormat().rightMargin(), kTwoCm);
+    }
+}
+
+void TestEditor::changeCase_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Maiúsculas") << QStringLiteral("Maiúsculas") << kSample << u"O NÚMERO de ouro"_qs;
+    QTest::newRow("Minúsculas") << QStringLiteral("Minúsculas")
+                                << QByteArray("{\\rtf1 O N\\'da{\\b MERO} de ouro}")
+                                << u"O número de ouro"_qs;
+}
+
+void TestEditor::changeCase()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    Page page(rtf);
+    page.select(2, 8);
+    page.button(key)->click();
+    QCOMPARE(page.block(0).text(), text);
+    QVERIFY(!isBold(page.texto->document(), 3)); // each run keeps its format
+    QVERIFY(isBold(page.texto->document(), 6));
+    QCOMPARE(page.texto->selStart(), 8);
+    QCOMPARE(page.texto->selLength(), 0);
+}
+
+void TestEditor::clipboard_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("RTF under its type") << "rtf" << "mero" << true;
+    QTest::newRow("plain text that is RTF markup") << "markup" << "mero" << true;
+    QTest::newRow("plain text") << "text" << "simples" << false;
+}
+
+void TestEditor::clipboard()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, pasted);
+    QFETCH(bool, bold);
+    Page page(kSample);
+    QClipboard* clipboard = QApplication::clipboard();
+
+    page.select(4, 8); // "mero", bold
+    page.button(QStringLiteral("Copiar"))->click();
+    const QMimeData* copied = clipboard->mimeData();
+    QVERIFY(copied->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+    QCOMPARE(copied->text(), QStringLiteral("mero"));
+
+    auto* mime = new QMimeData;
+    if (kind == QLatin1String("rtf"))
+        mime->setData(QStringLiteral("text/rtf"), copied->data(QStringLiteral("text/rtf")));
+    else if (kind == QLatin1String("markup"))
+        mime->setText(QString::fromLatin1(copied->data(QStringLiteral("text/rtf"))));
+    else
+        mime->setText(QStringLiteral("simples"));
+    clipboard->setMimeData(mime);
+
+    const int end = page.texto->textLength();
+    page.select(end, end);
+    page.button(QStringLiteral("Colar"))->click();
+    QVERIFY(page.texto->toPlainText().endsWith(pasted));
+    QCOMPARE(isBold(page.texto->document(), end), bold);
+
+    page.select(4, 8);
+    page.button(QStringLiteral("Cortar"))->click();
+    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("O nú de ouro")));
+    QCOMPARE(clipboard->mimeData()->text(), QStringLiteral("mero"));
+}
+
+void TestEditor::colour()
+{
+    Page page(kSample);
+    page.select(0, 1);
+    page.dialogs->colors = {std::nullopt, QColor(255, 0, 0)};
+    page.button(QStringLiteral("Cor"))->click(); // cancelled: nothing changes
+    QVERIFY(!page.form->isModified());
+    page.button(QStringLiteral("Cor"))->click();
+    QCOMPARE(page.texto->textCursor().charFormat().foreground().color(), QColor(255, 0, 0));
+}
+
+void TestEditor::chooseFont()
+{
+    Page page(kSample);
+    page.select(9, 11);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSize(20);
+    font.setItalic(true);
+    font.setStrikeOut(true);
+    page.dialogs->fonts = {std::nullopt, lumedra::editor::Dialogs::FontChoice{font, Qt::blue}};
+    page.button(QStringLiteral("MudarLetra"))->click(); // cancelled
+    QVERIFY(!page.form->isModified());
+    page.button(QStringLiteral("MudarLetra"))->click();
+    const QTextCharFormat f = page.texto->textCursor().charFormat();
+    QCOMPARE(f.fontFamilies().toStringList(), QStringList{"DejaVu Serif"});
+    QCOMPARE(f.fontPointSize(), 20.0);
+    QVERIFY(f.fontItalic() && f.fontStrikeOut() && !f.fontUnderline());
+    QCOMPARE(f.fontWeight(), int(QFont::Normal));
+    QCOMPARE(f.foreground().color(), QColor(Qt::blue));
+    QCOMPARE(page.combo(QStringLiteral("TipoLetra"))->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(page.combo(QStringLiteral("TamanhoLetra"))->currentText(), QStringLiteral("20"));
+}
+
+void TestEditor::leaving()
+{
+    Page page(kSample);
+    QSignalSpy leave(page.form.get(), &Form4::leaveRequested);
+    QSignalSpy quit(page.form.get(), &Form4::quitRequested);
+    page.texto->insertPlainText(QStringLiteral("x")); // the page itself never asks
+    page.fileAction(QStringLiteral("Fechar este editor"))->trigger();
+    page.button(QStringLiteral("Sair"))->click();
+    page.form->close();
+    QCOMPARE(leave.count(), 3);
+    page.fileAction(QStringLiteral("Abandonar o programa"))->trigger();
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(page.dialogs->asked.isEmpty());
+}
+
+void TestEditor::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("moveTo");    // before the second press, -1: no move
+    QTest::addColumn<QStringList>("presses"); // per press: selection start or the message
+
+    // "Ouro, ouro e OURO.": the three at 0, 6 and 13.
+    QTest::newRow("the three in turn, then no more, then again")
+        << "ouro" << -1
+        << QStringList{"0 Seguinte", "6 Seguinte", "13 Seguinte",
+                       "Não há mais ocorrências. Procurar", "0 Seguinte"};
+    QTest::newRow("not found") << "prata" << -1
+                               << QStringList{"Não há ocorrências. Procurar",
+                                              "Não há ocorrências. Procurar"};
+    QTest::newRow("continues from the current selection")
+        << "ouro" << 11 << QStringList{"0 Seguinte", "13 Seguinte"};
+}
+
+void TestEditor::find()
+{
+    QFETCH(QString, text);
+    QFETCH(int, moveTo);
+    QFETCH(QStringList, presses);
+    Page page("{\\rtf1 Ouro, ouro e OURO.}");
+    page.button(QStringLiteral("Procurar"))->click();
+    auto* form6 = page.form->findChild<Form6*>();
+    QVERIFY(form6);
+    QVERIFY(form6->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(form6->windowTitle(), QStringLiteral("Comentários"));
+    auto* text1 = form6->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* procurar = form6->findChild<QPushButton*>(QStringLiteral("Procurar"));
+    QCOMPARE(procurar->text(), QStringLiteral("Procurar"));
+    text1->setText(text);
+
+    for (int i = 0; i < presses.size(); ++i) {
+        if (i == 1 && moveTo >= 0)
+            page.select(moveTo, moveTo + 1);
+        page.dialogs->messages.clear();
+        procurar->click();
+        const QString caption = procurar->text();
+        const QString got = page.dialogs->messages.isEmpty()
+                                ? QString::number(page.texto->selStart()) + QLatin1Char(' ') + caption
+                                : page.dialogs->messages.first().section(QStringLiteral(": "), 1) +
+                                      QLatin1Char(' ') + caption;
+        QCOMPARE(got, presses.at(i));
+        if (page.dialogs->messages.isEmpty())
+            QCOMPARE(page.texto->selLength(), int(text.size()));
+        else
+            QVERIFY(page.dialogs->messages.first().startsWith(QStringLiteral("Comentários: ")));
+    }
+}
+
+void TestEditor::findDialogLifetime()
+{
+    Page page("{\\rtf1 ouro ouro}");
+    page.button(QStringLiteral("Procurar"))->click();
+    QPointer<Form6> form6 = page.form->findChild<Form6*>();
+    auto* text1 = form6->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* procurar = form6->findChild<QPushButton*>(QStringLiteral("Procurar"));
+    text1->setText(QStringLiteral("ouro"));
+    procurar->click();
+    QCOMPARE(procurar->text(), QStringLiteral("Seguinte"));
+
+    // Opened again while loaded: the text box is emptied, the caption stays.
+    page.button(QStringLiteral("Procurar"))->click();
+    QCOMPARE(page.form->findChild<Form6*>(), form6.data());
+    QCOMPARE(text1->text(), QString());
+    QCOMPARE(procurar->text(), QStringLiteral("Seguinte"));
+
+    // "Cancelar" unloads it; the next opening starts afresh.
+    form6->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+    QTRY_VERIFY(form6.isNull());
+    page.button(QStringLiteral("Procurar"))->click();
+    QCOMPARE(page.form->findChild<Form6*>()->findChild<QPushButton*>(QStringLiteral("Procurar"))->text(),
+             QStringLiteral("Procurar"));
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
