@@ -2,12 +2,67 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/cli.h"
 
+#include "editor/rtf/rtf_reader.h"
+#include "editor/rtf/rtf_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <cstdio>
+
 namespace lumedra::app {
 
-// `lumedra rtf` arrives with the comments editor's RTF reader and writer.
-int rtfCommand(const QStringList&)
+namespace {
+
+// Reads an RTF file as the editor opens it. Returns 0, or the exit status with its message
+// printed: 2 for a missing file, 1 for one that cannot be read or is not RTF.
+int readRtf(const QString& name, QTextDocument* doc)
 {
-    printError(QStringLiteral("o leitor de RTF ainda não faz parte do programa"));
+    QFile file(name);
+    if (!QFileInfo(name).isFile()) {
+        printError(QStringLiteral("o ficheiro não existe: %1").arg(name));
+        return 2;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("não foi possível ler %1: %2").arg(name, file.errorString()));
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    if (!rtf::RtfReader::read(bytes, doc)) {
+        printError(QStringLiteral("%1 não é um ficheiro RTF").arg(name));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int rtfCommand(const QStringList& args)
+{
+    const QString command = args.value(0);
+    if (command == QLatin1String("text") && args.size() == 2) {
+        QTextDocument doc;
+        if (const int status = readRtf(args.at(1), &doc))
+            return status;
+        const QByteArray text = doc.toPlainText().toUtf8() + '\n';
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        return 0;
+    }
+    if (command == QLatin1String("normalize") && args.size() == 3) {
+        QTextDocument doc;
+        if (const int status = readRtf(args.at(1), &doc))
+            return status;
+        QSaveFile out(args.at(2)); // OUT is replaced whole or not at all
+        const QByteArray rtf = rtf::RtfWriter::write(doc);
+        if (!out.open(QIODevice::WriteOnly) || out.write(rtf) != rtf.size() || !out.commit()) {
+            printError(QStringLiteral("não foi possível escrever %1: %2").arg(args.at(2), out.errorString()));
+            return 1;
+        }
+        return 0;
+    }
+    printError(QStringLiteral("utilização: lumedra rtf text FICHEIRO | lumedra rtf normalize ENTRADA SAÍDA"));
     return 2;
 }
 

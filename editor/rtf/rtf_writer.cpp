@@ -112,10 +112,7 @@ struct ListInfo {
 // One writing of a document range.
 class Writer {
 public:
-    explicit Writer(const QTextDocument& doc) : m_doc(doc), m_defaultFont(doc.defaultFont())
-    {
-        fontIndex(m_defaultFont.family()); // \deff0
-    }
+    explicit Writer(const QTextDocument& doc) : m_doc(doc), m_defaultFont(doc.defaultFont()) {}
 
     QByteArray run(int start, int end, bool whole)
     {
@@ -130,6 +127,8 @@ public:
                 continue;
             writeBlock(block, std::max(start, blockStart), std::min(end, blockEnd), blockEnd < end);
         }
+        if (m_fonts.empty())
+            fontIndex(m_defaultFont.family()); // \deff0 names a font even in an empty document
         QByteArray out;
         out.reserve(m_body.size() + 1024);
         out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang2070\\uc1\n");
