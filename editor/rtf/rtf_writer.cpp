@@ -36,26 +36,6 @@ void appendHexByte(QByteArray& out, int byte)
     out.append(hex[byte & 15]);
 }
 
-// Text in a font named "Symbol", which readers decode through that font's own encoding: what the
-// font has is written as Word writes it (\uN in U+F0xx, then the byte), the rest as \uN.
-void appendSymbolText(QByteArray& out, QStringView text)
-{
-    for (QChar qc : text) {
-        const char16_t ch = qc.unicode();
-        if (ch < 0x20 || ch == 0xFFFC || ch == 0x2029)
-            continue;
-        const int byte = CodePage::unicodeToSymbol(ch);
-        out.append("\\u");
-        if (byte >= 0) {
-            appendNumber(out, 0xF000 + byte - 0x10000);
-            appendHexByte(out, byte);
-        } else {
-            appendNumber(out, ch > 0x7FFF ? int(ch) - 0x10000 : int(ch));
-            out.append('?');
-        }
-    }
-}
-
 void appendText(QByteArray& out, QStringView text)
 {
     for (QChar qc : text) {
@@ -83,6 +63,28 @@ void appendText(QByteArray& out, QStringView text)
         if (fallback >= 0x80) {
             appendHexByte(out, fallback);
         } else {
+            out.append('?');
+        }
+    }
+}
+
+// Text in a font named "Symbol", which readers decode through that font's own encoding: what
+// the font has is written as Word writes it (\uN in U+F0xx, then the byte), letters it lacks as
+// \uN so that no reader takes them for the font's Greek, the rest as anywhere else.
+void appendSymbolText(QByteArray& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        const int byte = ch >= 0x20 ? CodePage::unicodeToSymbol(ch) : -1;
+        if (byte == ch || (byte < 0 && (ch < 0x20 || ch >= 0x7F))) {
+            appendText(out, text.mid(i, 1));
+        } else if (byte >= 0) {
+            out.append("\\u");
+            appendNumber(out, 0xF000 + byte - 0x10000);
+            appendHexByte(out, byte);
+        } else {
+            out.append("\\u");
+            appendNumber(out, ch);
             out.append('?');
         }
     }

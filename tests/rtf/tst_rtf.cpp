@@ -409,6 +409,9 @@ void TestRtf::roundTrip_data()
         c.setBlockFormat(indented);
         c.createList(QTextListFormat::ListSquare);
     });
+    QTest::newRow("the Symbol face") << Build([](QTextCursor& c) {
+        c.insertText(u"Letras\tφπ≠∞•5 {x} \\ ã"_qs, base(QStringLiteral("Symbol")));
+    });
     QTest::newRow("European Portuguese and beyond") << Build([](QTextCursor& c) {
         c.insertText(u"àáâãçéêíóôõúü ÀÁÂÃÇÉÊÍÓÔÕÚÜ ºª €«»“”‘’–—… φ ≈ 1,618 √5 😀 ア"_qs, base());
     });
