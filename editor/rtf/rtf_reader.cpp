@@ -573,14 +573,14 @@ private:
                 ++s;
                 continue;
             }
-            if (b < 0x20) {
-                ++s;
+            if (b < 0x20 || b == 0x7F) {
+                ++s; // control characters are not text
                 continue;
             }
-            if (dest == Dest::Text && b < 0x80 && decoderKeepsAscii()) {
+            if (dest == Dest::Text && b < 0x7F && decoderKeepsAscii()) {
                 const char* r = s;
                 while (r < e && static_cast<unsigned char>(*r) >= 0x20 &&
-                       static_cast<unsigned char>(*r) < 0x80)
+                       static_cast<unsigned char>(*r) < 0x7F)
                     ++r;
                 appendAscii(s, r - s);
                 s = r;
@@ -919,7 +919,7 @@ private:
 
     void appendText(char16_t ch)
     {
-        if (ch < 0x20 && ch != u'\t')
+        if ((ch < 0x20 && ch != u'\t') || ch == 0x7F)
             return; // no control characters in the text
         if (ch == 0x2029)
             ch = 0x2028; // a paragraph separator inside text is a line break

@@ -117,7 +117,8 @@ void TestRtf::decoding_data()
     QTest::newRow("only one space is eaten") << QByteArray("{\\rtf1 a\\b  b}") << u"a b"_qs;
     QTest::newRow("backslash and line end is a paragraph") << QByteArray("{\\rtf1 a\\\nb}")
                                                            << u"a\nb"_qs;
-    QTest::newRow("line ends in the file are not text") << QByteArray("{\\rtf1 a\r\nb}") << u"ab"_qs;
+    QTest::newRow("line ends and control characters are not text")
+        << QByteArray("{\\rtf1 a\r\nb\x01\x7f\\u127?c}") << u"abc"_qs;
     QTest::newRow("escaped characters") << QByteArray("{\\rtf1 \\\\\\{\\}\\~\\-\\_}")
                                         << u"\\{}\u00A0\u00AD\u2011"_qs;
     QTest::newRow("special characters") << QByteArray("{\\rtf1 \\lquote\\rquote\\ldblquote"
