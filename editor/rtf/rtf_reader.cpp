@@ -885,7 +885,7 @@ private:
             break;
         case Dest::ListText:
             if (m_listText.isEmpty())
-                m_listTextProps = g().chr;
+                m_listTextFormat = charFormat(g().chr);
             if (ch >= 0x20 || ch == u'\t')
                 m_listText.append(QChar(ch));
             break;
@@ -981,6 +981,8 @@ private:
 
     void commitFont()
     {
+        // Text read so far keeps the face it was decoded for, should the table change it.
+        flushText();
         if (m_fontId >= 0) {
             FontDef font;
             font.name = m_fontName.trimmed();
@@ -1134,7 +1136,7 @@ private:
             m_listTextPos <= m_cursor.position()) {
             QTextCursor at(m_doc);
             at.setPosition(m_listTextPos);
-            at.insertText(m_listText, charFormat(m_listTextProps));
+            at.insertText(m_listText, m_listTextFormat);
             m_paraContent = true;
         }
         m_listText.clear();
@@ -1236,7 +1238,7 @@ private:
     QByteArray m_bytes;
     CodePage m_bytesCodePage;
     QString m_listText;
-    CharProps m_listTextProps;
+    QTextCharFormat m_listTextFormat;
     int m_listTextPos = -1;
 
     // paragraphs

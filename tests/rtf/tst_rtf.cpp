@@ -205,6 +205,9 @@ void TestRtf::formats_data()
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1"
                       "\\pnindent0{\\pntxtb\\'B7}}\\fi-720\\li720 x\\par}")
         << "x" << "Arial 12 | left disc li=720";
+    QTest::newRow("a later font table leaves text read before it as it was")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Wingdings;}}\\f1 a{\\fonttbl{\\f1 Symbol;}}}")
+        << u"\uF061"_qs << "Wingdings 12";
     QTest::newRow("TextEdit")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639{\\fonttbl\\f0\\fswiss\\fcharset0 "
                       "Helvetica;}{\\colortbl;\\red255\\green255\\blue255;\\red0\\green0\\blue255;}"
