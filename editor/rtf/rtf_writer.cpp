@@ -310,6 +310,15 @@ private:
             const int fe = std::min(to, fragment.position() + fragment.length());
             if (fs >= fe)
                 continue;
+            // Raised and lowered text goes in a group of its own: LibreOffice keeps a \super run
+            // aside until the group or \nosupersub ends it, and loses it at a \plain.
+            const QTextCharFormat::VerticalAlignment vertical = fragment.charFormat().verticalAlignment();
+            const bool grouped = vertical == QTextCharFormat::AlignSuperScript ||
+                                 vertical == QTextCharFormat::AlignSubScript;
+            if (grouped) {
+                m_body.append('{');
+                lastFormat = -2;
+            }
             if (fragment.charFormatIndex() != lastFormat) {
                 m_body.append(charWords(fragment.charFormat(), fragment.charFormatIndex()));
                 lastFormat = fragment.charFormatIndex();
@@ -320,6 +329,10 @@ private:
                 appendSymbolText(m_body, part);
             else
                 appendText(m_body, part);
+            if (grouped) {
+                m_body.append('}');
+                lastFormat = -2;
+            }
             wrote = true;
         }
         if (!wrote)

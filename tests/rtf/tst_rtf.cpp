@@ -464,6 +464,13 @@ void TestRtf::writerOutput_data()
         c.setBlockFormat(f);
         c.insertText(QStringLiteral("x"));
     }) << QByteArrayList{"\\pard\\sl450\\slmult0\\qc"};
+    QTest::newRow("raised text in a group of its own") << Build([](QTextCursor& c) {
+        c.insertText(QStringLiteral("x"));
+        QTextCharFormat up;
+        up.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        c.insertText(QStringLiteral("2"), up);
+        c.insertText(QStringLiteral(" y"), QTextCharFormat());
+    }) << QByteArrayList{"{\\plain", "\\super 2}\\plain"};
     QTest::newRow("a bullet list and its \\listtext") << Build([](QTextCursor& c) {
         c.createList(QTextListFormat::ListDisc);
         c.insertText(QStringLiteral("x"));
