@@ -219,6 +219,20 @@ bool isSymbolFontName(const QString& name)
     return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
+// Text in the Symbol face holds the characters that face shows, never the face's own codes
+// (U+F020 to U+F0FF), however the bytes came: that is how the text reads in any face, and how
+// it is written back.
+void mapSymbolCodes(QString& text, const QTextCharFormat& format)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    if (families.isEmpty() || !isSymbolFontName(families.first()))
+        return;
+    for (QChar& c : text) {
+        if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
+            c = QChar(CodePage::symbolToUnicode(static_cast<unsigned char>(c.unicode() - 0xF000)));
+    }
+}
+
 // One reading of RTF bytes into a document, at a cursor.
 class Parser {
 public:
@@ -812,12 +826,21 @@ private:
         return it->second;
     }
 
+    // The face of a font number; an unknown number stands for the default font, as in Word.
+    const FontDef* fontDef(int id) const
+    {
+        auto it = m_fonts.find(id);
+        if (it == m_fonts.end())
+            it = m_fonts.find(m_defaultFont);
+        return it == m_fonts.end() ? nullptr : &it->second;
+    }
+
     int codePageOfFont(int id) const
     {
-        const auto it = m_fonts.find(id);
-        if (it == m_fonts.end())
+        const FontDef* def = fontDef(id);
+        if (!def)
             return m_docCodePage;
-        const FontDef& font = it->second;
+        const FontDef& font = *def;
         if (isSymbolFontName(font.name))
             return CodePage::kSymbol;
         if (font.codePage > 0)
@@ -973,7 +996,9 @@ private:
         }
         if (m_pending.isEmpty())
             return;
-        m_cursor.insertText(m_pending, charFormat(m_pendingProps));
+        const QTextCharFormat& format = charFormat(m_pendingProps);
+        mapSymbolCodes(m_pending, format);
+        m_cursor.insertText(m_pending, format);
         m_pending.clear();
     }
 
@@ -1053,12 +1078,9 @@ private:
         if (m_fmtValid && p == m_fmtProps)
             return m_fmt;
         QTextCharFormat f;
-        const int id = p.font < 0 ? m_defaultFont : p.font;
-        auto font = m_fonts.find(id);
-        if (font == m_fonts.end())
-            font = m_fonts.find(m_defaultFont);
-        if (font != m_fonts.end() && !font->second.name.isEmpty())
-            f.setFontFamilies(QStringList{font->second.name});
+        const FontDef* font = fontDef(p.font < 0 ? m_defaultFont : p.font);
+        if (font && !font->name.isEmpty())
+            f.setFontFamilies(QStringList{font->name});
         f.setFontPointSize(p.halfPoints / 2.0);
         f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(p.italic);
@@ -1136,6 +1158,7 @@ private:
             m_listTextPos <= m_cursor.position()) {
             QTextCursor at(m_doc);
             at.setPosition(m_listTextPos);
+            mapSymbolCodes(m_listText, m_listTextFormat);
             at.insertText(m_listText, m_listTextFormat);
             m_paraContent = true;
         }

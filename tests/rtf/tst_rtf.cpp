@@ -112,6 +112,11 @@ void TestRtf::decoding_data()
     QTest::newRow("raw 8-bit text") << QByteArray("{\\rtf1\\ansi ma\xe7\xe3}") << u"maçã"_qs;
     QTest::newRow("Word's Symbol bullet \\u-3913") << h + "\\f1\\u-3913\\'b7}" << u"•"_qs;
     QTest::newRow("Symbol font bytes") << h + "\\f1 p\\'b9\\'a5}" << u"π≠∞"_qs;
+    QTest::newRow("text in the Symbol face never keeps the face's codes")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1 Symbol;}{\\f2 Arial;}}{\\listtext\\f1 a\\f2\\u-3913?}x\\par}")
+        << u"α•x"_qs;
+    QTest::newRow("an unknown font number is the default font")
+        << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f7 p\\u-3913?}") << u"π•"_qs;
     QTest::newRow("control word ends at a non-letter")
         << QByteArray("{\\rtf1 x\\emdash-y\\endash;}") << u"x—-y–;"_qs;
     QTest::newRow("only one space is eaten") << QByteArray("{\\rtf1 a\\b  b}") << u"a b"_qs;
