@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "editor/dialog_texts.h"
 #include "editor/form4.h"
 #include "editor/form6.h"
 #include "editor/line_spacing.h"
@@ -142,6 +143,7 @@ private slots:
     void find_data();
     void find();
     void findDialogLifetime();
+    void dialogTexts();
 };
 
 void TestEditor::load_data()
@@ -752,6 +754,17 @@ void TestEditor::findDialogLifetime()
     page.button(QStringLiteral("Procurar"))->click();
     QCOMPARE(page.form->findChild<Form6*>()->findChild<QPushButton*>(QStringLiteral("Procurar"))->text(),
              QStringLiteral("Procurar"));
+}
+
+void TestEditor::dialogTexts()
+{
+    const auto tr = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    {
+        const lumedra::editor::DialogTexts texts;
+        QCOMPARE(tr(), QStringLiteral("Procurar em:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    }
+    QCOMPARE(tr(), QStringLiteral("Look in:")); // only while a dialog is shown
 }
 
 QTEST_MAIN(TestEditor)
