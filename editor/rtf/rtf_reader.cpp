@@ -219,6 +219,18 @@ bool isSymbolFontName(const QString& name)
     return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
+// A surrogate without its other half is no character.
+void replaceLoneSurrogates(QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar(0xFFFD);
+    }
+}
+
 // Text in the Symbol face holds the characters that face shows, never the face's own codes
 // (U+F020 to U+F0FF), however the bytes came: that is how the text reads in any face, and how
 // it is written back.
@@ -1158,6 +1170,7 @@ private:
             m_listTextPos <= m_cursor.position()) {
             QTextCursor at(m_doc);
             at.setPosition(m_listTextPos);
+            replaceLoneSurrogates(m_listText);
             mapSymbolCodes(m_listText, m_listTextFormat);
             at.insertText(m_listText, m_listTextFormat);
             m_paraContent = true;
