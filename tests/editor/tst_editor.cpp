@@ -130,6 +130,7 @@ private slots:
     void save();
     void open_data();
     void open();
+    void openAsksFirst();
     void maybeSave_data();
     void maybeSave();
     void margens();
@@ -496,6 +497,20 @@ void TestEditor::open()
                                    QDir::toNativeSeparators(name)}
                      : QStringList{});
     QVERIFY(!page.form->isModified());
+}
+
+void TestEditor::openAsksFirst()
+{
+    // Opening another file would lose unsaved notes: the page asks first.
+    Page page(kSample);
+    page.texto->insertPlainText(QStringLiteral("nota "));
+    page.dialogs->answers = {Answer::Cancel, Answer::Discard};
+    page.dialogs->openNames = {QString()};
+    page.button(QStringLiteral("Abrir"))->click();
+    QCOMPARE(page.dialogs->asked, QStringList{"ask"}); // cancelled: no open dialog
+    page.button(QStringLiteral("Abrir"))->click();
+    QCOMPARE(page.dialogs->asked, (QStringList{"ask", "ask", "open"}));
+    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("nota ")));
 }
 
 void TestEditor::maybeSave_data()
