@@ -219,16 +219,30 @@ bool isSymbolFontName(const QString& name)
     return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
-// A surrogate without its other half is no character.
-void replaceLoneSurrogates(QString& text)
+// What goes into the document is text: no control characters but the tab, no surrogate without
+// its other half (U+FFFD instead), no non-characters, none of the marks the document keeps for
+// its own objects and frames, and a paragraph separator only as a paragraph's end (within text
+// it becomes a line break).
+void cleanText(QString& text)
 {
+    qsizetype out = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            text[i] = QChar(0xFFFD);
+        QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 ||
+            u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (u == 0x2029) {
+            c = QChar(0x2028);
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            text[out++] = c;
+            c = text.at(++i);
+        } else if (c.isSurrogate()) {
+            c = QChar(0xFFFD);
+        }
+        text[out++] = c;
     }
+    text.truncate(out);
 }
 
 // Text in the Symbol face holds the characters that face shows, never the face's own codes
@@ -1009,6 +1023,7 @@ private:
         if (m_pending.isEmpty())
             return;
         const QTextCharFormat& format = charFormat(m_pendingProps);
+        cleanText(m_pending);
         mapSymbolCodes(m_pending, format);
         m_cursor.insertText(m_pending, format);
         m_pending.clear();
@@ -1170,7 +1185,7 @@ private:
             m_listTextPos <= m_cursor.position()) {
             QTextCursor at(m_doc);
             at.setPosition(m_listTextPos);
-            replaceLoneSurrogates(m_listText);
+            cleanText(m_listText);
             mapSymbolCodes(m_listText, m_listTextFormat);
             at.insertText(m_listText, m_listTextFormat);
             m_paraContent = true;

@@ -100,8 +100,8 @@ void TestRtf::decoding_data()
     QTest::newRow("a group ends the fallback") << QByteArray("{\\rtf1\\uc3\\u233{x}}") << u"éx"_qs;
     QTest::newRow("surrogate pair") << QByteArray("{\\rtf1\\u-10179?\\u-8704?}") << u"😀"_qs;
     QTest::newRow("lone surrogate") << QByteArray("{\\rtf1 a\\u-10179?b}") << u"a\uFFFDb"_qs;
-    QTest::newRow("lone surrogate in a list marker shown as text")
-        << QByteArray("{\\rtf1{\\listtext\\u-10179?}b}") << u"\uFFFDb"_qs;
+    QTest::newRow("a list marker shown as text is text too")
+        << QByteArray("{\\rtf1{\\listtext\\u-10179?\\u-1?\\u8233?\\u1?}b}") << u"\uFFFD\u2028b"_qs;
     QTest::newRow("\\'e3 under 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'e3}") << u"ã"_qs;
     QTest::newRow("\\'e3 under a \\fcharset238 font") << h + "\\f2\\'e3}" << u"ă"_qs;
     QTest::newRow("\\'e3 under \\ansicpg1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'e3}")
