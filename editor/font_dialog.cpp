@@ -22,11 +22,11 @@ struct NamedColor {
 
 // The sixteen basic colours, in the order the common font dialog lists them.
 constexpr NamedColor kColors[] = {
-    {"Preto", 0x000000},         {"Castanho", 0x800000},      {"Verde", 0x008000},
+    {"Preto", 0x000000},          {"Castanho", 0x800000},     {"Verde", 0x008000},
     {"Verde-azeitona", 0x808000}, {"Azul-marinho", 0x000080}, {"Roxo", 0x800080},
-    {"Azul-petróleo", 0x008080}, {"Cinzento", 0x808080},      {"Prateado", 0xC0C0C0},
-    {"Vermelho", 0xFF0000},      {"Verde-lima", 0x00FF00},    {"Amarelo", 0xFFFF00},
-    {"Azul", 0x0000FF},          {"Fúcsia", 0xFF00FF},        {"Ciano", 0x00FFFF},
+    {"Azul-petróleo", 0x008080},  {"Cinzento", 0x808080},     {"Prateado", 0xC0C0C0},
+    {"Vermelho", 0xFF0000},       {"Verde-lima", 0x00FF00},   {"Amarelo", 0xFFFF00},
+    {"Azul", 0x0000FF},           {"Fúcsia", 0xFF00FF},       {"Ciano", 0x00FFFF},
     {"Branco", 0xFFFFFF},
 };
 

@@ -30,8 +30,8 @@ namespace {
 const QString kApplicationTitle = QStringLiteral("Lumedra");
 const QString kCommentsFile = QStringLiteral("comentários 1.rtf");
 const QString kShippedComments = QStringLiteral(":/editor/comentários 1.rtf");
-const QString kOpenFilter = QStringLiteral(
-    "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
+const QString kOpenFilter =
+    QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
 const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
 constexpr double kIndentCm = 2;
 
@@ -156,8 +156,7 @@ bool Form4::isModified() const
 
 bool Form4::maybeSave()
 {
-    if (!isModified())
-        return true;
+    if (!isModified()) return true;
     switch (m_dialogs->askToSave(this)) {
     case Dialogs::SaveAnswer::Save:
         return saveCommentsFile();
@@ -171,8 +170,7 @@ bool Form4::maybeSave()
 
 void Form4::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
-    if (m_form6)
-        delete m_form6; // it shows the dialogs it was given
+    if (m_form6) delete m_form6; // it shows the dialogs it was given
     m_dialogs = std::move(dialogs);
 }
 
@@ -199,15 +197,14 @@ void Form4::buildToolbar()
 
     int x = 2;
     for (const ButtonSpec& spec : kButtons) {
-        if (spec.gapBefore)
-            x += 3 * kPlaceholderPx;
+        if (spec.gapBefore) x += 3 * kPlaceholderPx;
         const QString key = QString::fromUtf8(spec.key);
         auto* b = new ToolbarButton(key, spec.kind, m_toolbar);
         const QIcon ours(QStringLiteral(":/editor/%1.svg").arg(QLatin1String(spec.asset)));
         b->setIcon(spec.themeIcon ? QIcon::fromTheme(QLatin1String(spec.themeIcon), ours) : ours);
-        if (spec.toolTip)
-            b->setToolTip(QString::fromUtf8(spec.toolTip));
-        const int width = spec.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
+        if (spec.toolTip) b->setToolTip(QString::fromUtf8(spec.toolTip));
+        const int width =
+            spec.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
         b->setGeometry(x, 1, width, kButtonHeightPx);
         x += width;
         m_buttons.insert(key, b);
@@ -217,27 +214,30 @@ void Form4::buildToolbar()
     m_spacingMenu = new QMenu(this);
     m_spacingMenu->setObjectName(QStringLiteral("EspaçoLinhasMenu"));
     for (int i = 0; i < int(std::size(kSpacingEntries)); ++i) {
-        connect(m_spacingMenu->addAction(QString::fromUtf8(kSpacingEntries[i])), &QAction::triggered,
-                this, [this, i] { lineSpacingChosen(i + 1); });
+        connect(m_spacingMenu->addAction(QString::fromUtf8(kSpacingEntries[i])),
+                &QAction::triggered, this, [this, i] { lineSpacingChosen(i + 1); });
     }
     button(QStringLiteral("EspaçoLinhas"))->setMenu(m_spacingMenu);
 
     // The combo boxes sit on the toolbar; they are clipped to its 360 twips.
     const int height = ui::px(kToolbarHeightTw);
-    m_espacoLinha = makeCombo(m_toolbar, "EspaçoLinha", QRect(ui::pointTw(11400, 60),
-                                                              QSize(ui::px(915), height - ui::px(60))));
+    m_espacoLinha =
+        makeCombo(m_toolbar, "EspaçoLinha",
+                  QRect(ui::pointTw(11400, 60), QSize(ui::px(915), height - ui::px(60))));
     for (int spacing : kLineSpacings)
         m_espacoLinha->addItem(QString::number(spacing));
     m_espacoLinha->setCurrentIndex(-1);
     showText(m_espacoLinha, QStringLiteral("EspaçoLinha"));
 
     const QFont comic = ui::designFont(QStringLiteral("Comic Sans MS"), 9.75);
-    m_tipoLetra = makeCombo(m_toolbar, "TipoLetra", QRect(ui::pointTw(12420, 0), QSize(ui::px(1875), height)));
+    m_tipoLetra = makeCombo(m_toolbar, "TipoLetra",
+                            QRect(ui::pointTw(12420, 0), QSize(ui::px(1875), height)));
     m_tipoLetra->setFont(comic);
     setTextColor(m_tipoLetra, Qt::blue);
     showText(m_tipoLetra, QStringLiteral("TipoLetra"));
 
-    m_tamanhoLetra = makeCombo(m_toolbar, "TamanhoLetra", QRect(ui::pointTw(14400, 0), QSize(ui::px(735), height)));
+    m_tamanhoLetra = makeCombo(m_toolbar, "TamanhoLetra",
+                               QRect(ui::pointTw(14400, 0), QSize(ui::px(735), height)));
     m_tamanhoLetra->setFont(comic);
     setTextColor(m_tamanhoLetra, Qt::blue);
     for (const char* size : kFontSizes)
@@ -266,8 +266,7 @@ void Form4::load()
     // there are fewer.
     QStringList families;
     for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
+        if (!QFontDatabase::isPrivateFamily(family)) families << family;
     }
     std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -367,8 +366,7 @@ void Form4::buttonClicked(ToolbarButton* b)
 void Form4::copyToClipboard(bool cut)
 {
     QApplication::clipboard()->clear();
-    if (!m_texto->textCursor().hasSelection())
-        return;
+    if (!m_texto->textCursor().hasSelection()) return;
     if (cut)
         m_texto->cut();
     else
@@ -417,8 +415,7 @@ void Form4::showSelectionFormat()
     const std::optional<int> alignment = m_texto->selAlignment();
     for (ToolbarButton* b : {left, centre, right})
         b->setMixed(!alignment);
-    if (!alignment)
-        return;
+    if (!alignment) return;
     // The matching button is pressed; the other two keep their state.
     if (*alignment == 0)
         left->setChecked(true);
@@ -430,11 +427,9 @@ void Form4::showSelectionFormat()
 
 void Form4::openCommentsFile()
 {
-    if (!maybeSave())
-        return; // notes are not replaced without a question
+    if (!maybeSave()) return; // notes are not replaced without a question
     const QString name = m_dialogs->openFileName(this, kOpenFilter);
-    if (name.isEmpty())
-        return;
+    if (name.isEmpty()) return;
     if (!m_texto->loadFile(name)) {
         m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
                            QStringLiteral("Houve um erro na abertura do ficheiro  ") +
@@ -449,8 +444,7 @@ bool Form4::saveCommentsFile()
     const QString folder = QCoreApplication::applicationDirPath();
     for (;;) {
         QString name = m_dialogs->saveFileName(this, folder, kSaveFilter, QStringLiteral("rtf"));
-        if (name.isEmpty())
-            return false;
+        if (name.isEmpty()) return false;
         const QString suffix = QFileInfo(name).suffix();
         if (suffix.isEmpty()) {
             name += QStringLiteral(".rtf");
@@ -472,14 +466,12 @@ bool Form4::saveCommentsFile()
 void Form4::chooseFont()
 {
     const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(this, m_lastFont);
-    if (!choice)
-        return;
+    if (!choice) return;
     m_lastFont = *choice;
     const QFont& font = choice->font;
     QTextCharFormat format;
     format.setFontFamilies(QStringList{font.family()});
-    if (font.pointSizeF() > 0)
-        format.setFontPointSize(font.pointSizeF());
+    if (font.pointSizeF() > 0) format.setFontPointSize(font.pointSizeF());
     format.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
     format.setFontItalic(font.italic());
     format.setFontUnderline(font.underline());
@@ -495,8 +487,7 @@ void Form4::chooseFont()
 
 void Form4::showFindDialog()
 {
-    if (!m_form6)
-        m_form6 = new Form6(m_texto, m_dialogs.get(), this);
+    if (!m_form6) m_form6 = new Form6(m_texto, m_dialogs.get(), this);
     m_form6->showForSearch();
 }
 

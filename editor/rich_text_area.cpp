@@ -32,12 +32,9 @@ const char* const kRtfTypes[] = {
 int alignmentCode(Qt::Alignment a)
 {
     a &= Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter)
-        return 2;
-    if (a & Qt::AlignRight)
-        return 1;
-    if (a & Qt::AlignJustify)
-        return 3;
+    if (a & Qt::AlignHCenter) return 2;
+    if (a & Qt::AlignRight) return 1;
+    if (a & Qt::AlignJustify) return 3;
     return 0;
 }
 
@@ -51,8 +48,7 @@ std::vector<QTextBlock> selectedBlocks(const QTextCursor& cursor)
     std::vector<QTextBlock> blocks;
     for (QTextBlock b = doc->findBlock(start); b.isValid(); b = b.next()) {
         blocks.push_back(b);
-        if (b == last)
-            break;
+        if (b == last) break;
     }
     return blocks;
 }
@@ -60,7 +56,8 @@ std::vector<QTextBlock> selectedBlocks(const QTextCursor& cursor)
 // RTF typed or copied as text keeps its bytes; text beyond Latin-1 goes as UTF-8.
 QByteArray bytesOf(const QString& text)
 {
-    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 256; });
+    const bool latin1 =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 256; });
     return latin1 ? text.toLatin1() : text.toUtf8();
 }
 
@@ -99,7 +96,8 @@ void RichTextArea::setSelLength(int length)
     QTextCursor c = textCursor();
     const int start = c.selectionStart();
     c.setPosition(start);
-    c.setPosition(std::clamp(start + std::max(length, 0), 0, textLength()), QTextCursor::KeepAnchor);
+    c.setPosition(std::clamp(start + std::max(length, 0), 0, textLength()),
+                  QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 
@@ -124,8 +122,7 @@ void RichTextArea::setSelText(const QString& text)
 void RichTextArea::changeSelCase(bool upper)
 {
     QTextCursor c = textCursor();
-    if (!c.hasSelection())
-        return;
+    if (!c.hasSelection()) return;
     const int start = c.selectionStart();
     const int end = c.selectionEnd();
     struct Run {
@@ -134,21 +131,22 @@ void RichTextArea::changeSelCase(bool upper)
         QTextCharFormat format;
     };
     std::vector<Run> runs;
-    for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+    for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end;
+         b = b.next()) {
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const int from = std::max(start, f.position());
             const int to = std::min(end, f.position() + f.length());
             if (from < to)
-                runs.push_back({from, f.text().mid(from - f.position(), to - from), f.charFormat()});
+                runs.push_back(
+                    {from, f.text().mid(from - f.position(), to - from), f.charFormat()});
         }
     }
     int growth = 0;
     c.beginEditBlock();
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         const QString changed = upper ? run->text.toUpper() : run->text.toLower();
-        if (changed == run->text)
-            continue;
+        if (changed == run->text) continue;
         QTextCursor at(document());
         at.setPosition(run->position);
         at.setPosition(run->position + int(run->text.size()), QTextCursor::KeepAnchor);
@@ -178,26 +176,23 @@ void RichTextArea::setSelRtf(const QByteArray& rtf)
 std::optional<bool> RichTextArea::selCharState(bool (*test)(const QTextCharFormat&)) const
 {
     const QTextCursor c = textCursor();
-    if (!c.hasSelection())
-        return test(currentCharFormat());
+    if (!c.hasSelection()) return test(currentCharFormat());
     const int start = c.selectionStart();
     const int end = c.selectionEnd();
     bool any = false;
     bool all = true;
-    for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+    for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end;
+         b = b.next()) {
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (std::max(start, f.position()) >= std::min(end, f.position() + f.length()))
-                continue;
+            if (std::max(start, f.position()) >= std::min(end, f.position() + f.length())) continue;
             const bool value = test(f.charFormat());
             any = any || value;
             all = all && value;
-            if (any && !all)
-                return std::nullopt;
+            if (any && !all) return std::nullopt;
         }
     }
-    if (!any && all)
-        return test(currentCharFormat()); // only paragraph ends are selected
+    if (!any && all) return test(currentCharFormat()); // only paragraph ends are selected
     return all;
 }
 
@@ -230,8 +225,7 @@ std::optional<bool> RichTextArea::selBullet() const
         any = any || listed;
         all = all && listed;
     }
-    if (any && !all)
-        return std::nullopt;
+    if (any && !all) return std::nullopt;
     return all;
 }
 
@@ -240,8 +234,7 @@ std::optional<int> RichTextArea::selAlignment() const
     std::optional<int> value;
     for (const QTextBlock& b : selectedBlocks(textCursor())) {
         const int code = alignmentCode(b.blockFormat().alignment());
-        if (value && *value != code)
-            return std::nullopt;
+        if (value && *value != code) return std::nullopt;
         value = code;
     }
     return value;
@@ -323,8 +316,7 @@ void RichTextArea::setSelFontName(const QString& family)
 
 void RichTextArea::setSelFontSize(double points)
 {
-    if (points <= 0)
-        return;
+    if (points <= 0) return;
     QTextCharFormat f;
     f.setFontPointSize(points);
     mergeCurrentCharFormat(f);
@@ -353,11 +345,9 @@ void RichTextArea::setSelRightIndent(double cm)
 bool RichTextArea::loadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    if (file.error() != QFileDevice::NoError) return false;
     return loadRtf(bytes);
 }
 
@@ -378,26 +368,22 @@ bool RichTextArea::loadRtf(const QByteArray& rtf)
 bool RichTextArea::saveFile(const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = rtf::RtfWriter::write(*document());
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
-        return false;
+    if (!file.commit()) return false;
     document()->setModified(false);
     return true;
 }
 
 int RichTextArea::find(const QString& text, int start)
 {
-    if (text.isEmpty())
-        return -1;
+    if (text.isEmpty()) return -1;
     const QTextCursor found = document()->find(text, std::clamp(start, 0, textLength()));
-    if (found.isNull())
-        return -1;
+    if (found.isNull()) return -1;
     setTextCursor(found);
     return found.selectionStart();
 }
@@ -415,8 +401,7 @@ QMimeData* RichTextArea::createMimeDataFromSelection() const
 bool RichTextArea::canInsertFromMimeData(const QMimeData* source) const
 {
     for (const char* type : kRtfTypes) {
-        if (source->hasFormat(QString::fromLatin1(type)))
-            return true;
+        if (source->hasFormat(QString::fromLatin1(type))) return true;
     }
     return source->hasText();
 }
@@ -427,14 +412,12 @@ void RichTextArea::insertFromMimeData(const QMimeData* source)
     bool done = false;
     for (const char* type : kRtfTypes) {
         const QString name = QString::fromLatin1(type);
-        if (!done && source->hasFormat(name))
-            done = rtf::RtfReader::insert(source->data(name), c);
+        if (!done && source->hasFormat(name)) done = rtf::RtfReader::insert(source->data(name), c);
     }
     if (!done && source->hasText()) {
         const QString text = source->text();
         done = rtf::RtfReader::insert(bytesOf(text), c);
-        if (!done)
-            c.insertText(text);
+        if (!done) c.insertText(text);
     }
     setTextCursor(c);
     ensureCursorVisible();

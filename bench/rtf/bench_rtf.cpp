@@ -27,11 +27,12 @@ std::unique_ptr<QTextDocument> sampleDocument(qsizetype rtfBytes)
 {
     auto doc = std::make_unique<QTextDocument>();
     QTextCursor c(doc.get());
-    const QStringList words = QStringLiteral(
-        "O número de ouro aparece na razão entre dois termos consecutivos da sucessão de "
-        "Fibonacci, nas construções com régua e compasso, no pentágono, na espiral e em "
-        "muitas observações que o leitor registará aqui: ação, coração, não, três, àquele")
-                                  .split(QLatin1Char(' '));
+    const QStringList words =
+        QStringLiteral(
+            "O número de ouro aparece na razão entre dois termos consecutivos da sucessão de "
+            "Fibonacci, nas construções com régua e compasso, no pentágono, na espiral e em "
+            "muitas observações que o leitor registará aqui: ação, coração, não, três, àquele")
+            .split(QLatin1Char(' '));
     QTextCharFormat plain;
     plain.setFontFamilies({QStringLiteral("Comic Sans MS")});
     plain.setFontPointSize(11);
@@ -40,11 +41,11 @@ std::unique_ptr<QTextDocument> sampleDocument(qsizetype rtfBytes)
     while (true) {
         for (int p = 0; p < 50; ++p, ++n) {
             QTextBlockFormat block;
-            block.setAlignment(n % 7 == 0 ? Qt::AlignHCenter : n % 11 == 0 ? Qt::AlignRight
-                                                           : n % 5 == 0    ? Qt::AlignJustify
-                                                                           : Qt::AlignLeft);
-            if (n % 13 == 0)
-                block.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
+            block.setAlignment(n % 7 == 0    ? Qt::AlignHCenter
+                               : n % 11 == 0 ? Qt::AlignRight
+                               : n % 5 == 0  ? Qt::AlignJustify
+                                             : Qt::AlignLeft);
+            if (n % 13 == 0) block.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
             if (n % 9 == 0) {
                 block.setLeftMargin(2 / 2.54 * 96);
                 block.setRightMargin(2 / 2.54 * 96);
@@ -59,21 +60,15 @@ std::unique_ptr<QTextDocument> sampleDocument(qsizetype rtfBytes)
             for (int w = 0; w < 40; ++w) {
                 QTextCharFormat f = plain;
                 const int k = (n * 31 + w * 7) % 23;
-                if (k == 1)
-                    f.setFontWeight(QFont::Bold);
-                if (k == 2)
-                    f.setFontItalic(true);
-                if (k == 3)
-                    f.setFontUnderline(true);
-                if (k == 4)
-                    f.setForeground(QColor(200, 30, 30));
-                if (k == 5)
-                    f.setFontPointSize(16);
+                if (k == 1) f.setFontWeight(QFont::Bold);
+                if (k == 2) f.setFontItalic(true);
+                if (k == 3) f.setFontUnderline(true);
+                if (k == 4) f.setForeground(QColor(200, 30, 30));
+                if (k == 5) f.setFontPointSize(16);
                 c.insertText(words.at((n + w) % words.size()) + QLatin1Char(' '), f);
             }
         }
-        if (lumedra::rtf::RtfWriter::write(*doc).size() >= rtfBytes)
-            return doc;
+        if (lumedra::rtf::RtfWriter::write(*doc).size() >= rtfBytes) return doc;
     }
 }
 
@@ -142,8 +137,7 @@ BENCHMARK(openEditor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     lumedra::ui::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);

@@ -30,9 +30,9 @@ constexpr int kMaxHalfPoints = 3276;    // 1638 points, Word's largest size
 
 // What the text of a group is: document text, a table of the header, or nothing.
 enum class Dest : std::uint8_t {
-    Text,              // document text
-    Skip,              // a group that is skipped whole
-    Ignore,            // text ignored, groups inside still read (\listtable, \upr ...)
+    Text,   // document text
+    Skip,   // a group that is skipped whole
+    Ignore, // text ignored, groups inside still read (\listtable, \upr ...)
     FontTable,
     ColorTable,
     ListTable,
@@ -41,28 +41,88 @@ enum class Dest : std::uint8_t {
     LevelText,
     ListOverrideTable,
     ListOverride,
-    PnDef,             // old-style list definition, \*\pn
-    ListText,          // \listtext and \pntext: the list marker as text, kept aside
+    PnDef,    // old-style list definition, \*\pn
+    ListText, // \listtext and \pntext: the list marker as text, kept aside
 };
 
 enum class W : std::uint8_t {
     Unknown,
     // destinations
-    FontTbl, ColorTbl, ListTable, List, ListLevel, LevelText, ListOverrideTable, ListOverride,
-    Pn, ListText, Upr, TextDest, SkipDest,
+    FontTbl,
+    ColorTbl,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+    Pn,
+    ListText,
+    Upr,
+    TextDest,
+    SkipDest,
     // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCpg,
+    Deff,
+    Uc,
+    U,
+    Bin,
     // font and colour tables
-    F, FCharset, Cpg, Red, Green, Blue,
+    F,
+    FCharset,
+    Cpg,
+    Red,
+    Green,
+    Blue,
     // lists
-    ListId, LevelNfc, Ls, Ilvl, PnLvlBlt, PnLvlBody, PnLvlCont, PnLvl, PnDec, PnLcLtr, PnUcLtr,
-    PnLcRm, PnUcRm,
+    ListId,
+    LevelNfc,
+    Ls,
+    Ilvl,
+    PnLvlBlt,
+    PnLvlBody,
+    PnLvlCont,
+    PnLvl,
+    PnDec,
+    PnLcLtr,
+    PnUcLtr,
+    PnLcRm,
+    PnUcRm,
     // character format
-    Plain, B, I, Ul, UlNone, Strike, V, Fs, Cf, Super, Sub, NoSuperSub, Up, Dn,
+    Plain,
+    B,
+    I,
+    Ul,
+    UlNone,
+    Strike,
+    V,
+    Fs,
+    Cf,
+    Super,
+    Sub,
+    NoSuperSub,
+    Up,
+    Dn,
     // paragraph format
-    Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult,
+    Pard,
+    Ql,
+    Qc,
+    Qr,
+    Qj,
+    Li,
+    Ri,
+    Fi,
+    Sb,
+    Sa,
+    Sl,
+    SlMult,
     // text
-    Par, Char,
+    Par,
+    Char,
 };
 
 struct WordInfo {
@@ -75,68 +135,239 @@ const std::unordered_map<std::string_view, WordInfo>& words()
     static const std::unordered_map<std::string_view, WordInfo> table = [] {
         std::unordered_map<std::string_view, WordInfo> t;
         const std::pair<const char*, W> plain[] = {
-            {"fonttbl", W::FontTbl}, {"colortbl", W::ColorTbl}, {"listtable", W::ListTable},
-            {"list", W::List}, {"listlevel", W::ListLevel}, {"leveltext", W::LevelText},
-            {"listoverridetable", W::ListOverrideTable}, {"listoverride", W::ListOverride},
-            {"pn", W::Pn}, {"pntext", W::ListText}, {"listtext", W::ListText}, {"upr", W::Upr},
-            {"ud", W::TextDest}, {"fldrslt", W::TextDest},
-            {"ansi", W::Ansi}, {"mac", W::Mac}, {"pc", W::Pc}, {"pca", W::Pca},
-            {"ansicpg", W::AnsiCpg}, {"deff", W::Deff}, {"uc", W::Uc}, {"u", W::U}, {"bin", W::Bin},
-            {"f", W::F}, {"fcharset", W::FCharset}, {"cpg", W::Cpg}, {"red", W::Red},
-            {"green", W::Green}, {"blue", W::Blue},
-            {"listid", W::ListId}, {"levelnfc", W::LevelNfc}, {"levelnfcn", W::LevelNfc},
-            {"ls", W::Ls}, {"ilvl", W::Ilvl}, {"pnlvlblt", W::PnLvlBlt}, {"pnlvlbody", W::PnLvlBody},
-            {"pnlvlcont", W::PnLvlCont}, {"pnlvl", W::PnLvl}, {"pndec", W::PnDec},
-            {"pnlcltr", W::PnLcLtr}, {"pnucltr", W::PnUcLtr}, {"pnlcrm", W::PnLcRm},
+            {"fonttbl", W::FontTbl},
+            {"colortbl", W::ColorTbl},
+            {"listtable", W::ListTable},
+            {"list", W::List},
+            {"listlevel", W::ListLevel},
+            {"leveltext", W::LevelText},
+            {"listoverridetable", W::ListOverrideTable},
+            {"listoverride", W::ListOverride},
+            {"pn", W::Pn},
+            {"pntext", W::ListText},
+            {"listtext", W::ListText},
+            {"upr", W::Upr},
+            {"ud", W::TextDest},
+            {"fldrslt", W::TextDest},
+            {"ansi", W::Ansi},
+            {"mac", W::Mac},
+            {"pc", W::Pc},
+            {"pca", W::Pca},
+            {"ansicpg", W::AnsiCpg},
+            {"deff", W::Deff},
+            {"uc", W::Uc},
+            {"u", W::U},
+            {"bin", W::Bin},
+            {"f", W::F},
+            {"fcharset", W::FCharset},
+            {"cpg", W::Cpg},
+            {"red", W::Red},
+            {"green", W::Green},
+            {"blue", W::Blue},
+            {"listid", W::ListId},
+            {"levelnfc", W::LevelNfc},
+            {"levelnfcn", W::LevelNfc},
+            {"ls", W::Ls},
+            {"ilvl", W::Ilvl},
+            {"pnlvlblt", W::PnLvlBlt},
+            {"pnlvlbody", W::PnLvlBody},
+            {"pnlvlcont", W::PnLvlCont},
+            {"pnlvl", W::PnLvl},
+            {"pndec", W::PnDec},
+            {"pnlcltr", W::PnLcLtr},
+            {"pnucltr", W::PnUcLtr},
+            {"pnlcrm", W::PnLcRm},
             {"pnucrm", W::PnUcRm},
-            {"plain", W::Plain}, {"b", W::B}, {"i", W::I}, {"ulnone", W::UlNone},
-            {"strike", W::Strike}, {"striked", W::Strike}, {"v", W::V}, {"fs", W::Fs},
-            {"cf", W::Cf}, {"super", W::Super}, {"sub", W::Sub}, {"nosupersub", W::NoSuperSub},
-            {"up", W::Up}, {"dn", W::Dn},
-            {"pard", W::Pard}, {"ql", W::Ql}, {"qc", W::Qc}, {"qr", W::Qr}, {"qj", W::Qj},
-            {"qd", W::Qj}, {"li", W::Li}, {"lin", W::Li}, {"ri", W::Ri}, {"rin", W::Ri},
-            {"fi", W::Fi}, {"sb", W::Sb}, {"sa", W::Sa}, {"sl", W::Sl}, {"slmult", W::SlMult},
-            {"par", W::Par}, {"sect", W::Par}, {"row", W::Par}, {"nestrow", W::Par},
-            {"page", W::Par}, {"column", W::Par},
+            {"plain", W::Plain},
+            {"b", W::B},
+            {"i", W::I},
+            {"ulnone", W::UlNone},
+            {"strike", W::Strike},
+            {"striked", W::Strike},
+            {"v", W::V},
+            {"fs", W::Fs},
+            {"cf", W::Cf},
+            {"super", W::Super},
+            {"sub", W::Sub},
+            {"nosupersub", W::NoSuperSub},
+            {"up", W::Up},
+            {"dn", W::Dn},
+            {"pard", W::Pard},
+            {"ql", W::Ql},
+            {"qc", W::Qc},
+            {"qr", W::Qr},
+            {"qj", W::Qj},
+            {"qd", W::Qj},
+            {"li", W::Li},
+            {"lin", W::Li},
+            {"ri", W::Ri},
+            {"rin", W::Ri},
+            {"fi", W::Fi},
+            {"sb", W::Sb},
+            {"sa", W::Sa},
+            {"sl", W::Sl},
+            {"slmult", W::SlMult},
+            {"par", W::Par},
+            {"sect", W::Par},
+            {"row", W::Par},
+            {"nestrow", W::Par},
+            {"page", W::Par},
+            {"column", W::Par},
         };
         for (const auto& [name, kind] : plain)
             t[name] = {kind, 0};
         // Every kind of underline is an underline.
         for (const char* name : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
-                                 "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",
+                                 "ulthldash", "ululdbwave", "ulw", "ulwave"})
             t[name] = {W::Ul, 0};
         const std::pair<const char*, char16_t> chars[] = {
-            {"tab", u'\t'}, {"cell", u'\t'}, {"nestcell", u'\t'}, {"line", 0x2028},
-            {"emdash", 0x2014}, {"endash", 0x2013}, {"emspace", 0x2003}, {"enspace", 0x2002},
-            {"qmspace", 0x2005}, {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019},
-            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D}, {"zwnj", 0x200C},
-            {"ltrmark", 0x200E}, {"rtlmark", 0x200F}, {"zwbo", 0x200B}, {"zwnbo", 0x2060},
+            {"tab", u'\t'},        {"cell", u'\t'},       {"nestcell", u'\t'}, {"line", 0x2028},
+            {"emdash", 0x2014},    {"endash", 0x2013},    {"emspace", 0x2003}, {"enspace", 0x2002},
+            {"qmspace", 0x2005},   {"bullet", 0x2022},    {"lquote", 0x2018},  {"rquote", 0x2019},
+            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D},     {"zwnj", 0x200C},
+            {"ltrmark", 0x200E},   {"rtlmark", 0x200F},   {"zwbo", 0x200B},    {"zwnbo", 0x2060},
         };
         for (const auto& [name, ch] : chars)
             t[name] = {W::Char, ch};
         // Destinations whose content is not document text.
-        for (const char* name :
-             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-              "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "atnid",
-              "atnauthor", "atntime", "atnref", "atnicn", "atrfstart", "atrfend", "bkmkstart",
-              "bkmkend", "xe", "tc", "txe", "rxe", "template", "comment", "title", "subject",
-              "author", "operator", "keywords", "doccomm", "company", "manager", "category",
-              "hlinkbase", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
-              "objdata", "objclass", "objname", "objalias", "objsect", "objtime", "nonshppict",
-              "shp", "shpinst", "shprslt", "shppict", "shptxt", "sp", "sn", "sv", "private",
-              "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
-              "rsidtbl", "generator", "listpicture", "revtbl", "userprops", "docvar", "pgdsctbl",
-              "mmathPr", "filetbl", "fchars", "lchars", "pgptbl", "protusertbl",
-              "wgrffmtfilter", "panose", "falt", "fname", "listname", "levelnumbers", "pntxta",
-              "pntxtb", "background", "do", "nesttableprops", "nonesttables", "blipuid",
-              "picprop", "fontemb", "fontfile", "defchp", "defpap", "passwordhash", "xmlopen",
-              "xmlclose", "xmlattrname", "xmlattrvalue", "mhtmltag", "htmltag", "factoidname",
-              "oleclsid", "formfield", "datafield", "ffname", "ffdeftext", "ffformat",
-              "ffhelptext", "ffstattext", "ffentrymcr", "ffexitmcr", "ffl", "pnseclvl",
-              "fldinst", "buptim", "creatim", "printim", "revtim", "hlinkbase", "docfmt",
-              "ebcstart", "ebcend", "bkmkcolf", "bkmkcoll", "gridtbl", "pxe", "mmath",
-              "oldcprops", "oldpprops", "oldsprops", "oldtprops", "tcn", "result"})
+        for (const char* name : {"stylesheet",
+                                 "info",
+                                 "pict",
+                                 "object",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "annotation",
+                                 "atnid",
+                                 "atnauthor",
+                                 "atntime",
+                                 "atnref",
+                                 "atnicn",
+                                 "atrfstart",
+                                 "atrfend",
+                                 "bkmkstart",
+                                 "bkmkend",
+                                 "xe",
+                                 "tc",
+                                 "txe",
+                                 "rxe",
+                                 "template",
+                                 "comment",
+                                 "title",
+                                 "subject",
+                                 "author",
+                                 "operator",
+                                 "keywords",
+                                 "doccomm",
+                                 "company",
+                                 "manager",
+                                 "category",
+                                 "hlinkbase",
+                                 "ftnsep",
+                                 "ftnsepc",
+                                 "ftncn",
+                                 "aftnsep",
+                                 "aftnsepc",
+                                 "aftncn",
+                                 "objdata",
+                                 "objclass",
+                                 "objname",
+                                 "objalias",
+                                 "objsect",
+                                 "objtime",
+                                 "nonshppict",
+                                 "shp",
+                                 "shpinst",
+                                 "shprslt",
+                                 "shppict",
+                                 "shptxt",
+                                 "sp",
+                                 "sn",
+                                 "sv",
+                                 "private",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "latentstyles",
+                                 "datastore",
+                                 "xmlnstbl",
+                                 "rsidtbl",
+                                 "generator",
+                                 "listpicture",
+                                 "revtbl",
+                                 "userprops",
+                                 "docvar",
+                                 "pgdsctbl",
+                                 "mmathPr",
+                                 "filetbl",
+                                 "fchars",
+                                 "lchars",
+                                 "pgptbl",
+                                 "protusertbl",
+                                 "wgrffmtfilter",
+                                 "panose",
+                                 "falt",
+                                 "fname",
+                                 "listname",
+                                 "levelnumbers",
+                                 "pntxta",
+                                 "pntxtb",
+                                 "background",
+                                 "do",
+                                 "nesttableprops",
+                                 "nonesttables",
+                                 "blipuid",
+                                 "picprop",
+                                 "fontemb",
+                                 "fontfile",
+                                 "defchp",
+                                 "defpap",
+                                 "passwordhash",
+                                 "xmlopen",
+                                 "xmlclose",
+                                 "xmlattrname",
+                                 "xmlattrvalue",
+                                 "mhtmltag",
+                                 "htmltag",
+                                 "factoidname",
+                                 "oleclsid",
+                                 "formfield",
+                                 "datafield",
+                                 "ffname",
+                                 "ffdeftext",
+                                 "ffformat",
+                                 "ffhelptext",
+                                 "ffstattext",
+                                 "ffentrymcr",
+                                 "ffexitmcr",
+                                 "ffl",
+                                 "pnseclvl",
+                                 "fldinst",
+                                 "buptim",
+                                 "creatim",
+                                 "printim",
+                                 "revtim",
+                                 "hlinkbase",
+                                 "docfmt",
+                                 "ebcstart",
+                                 "ebcend",
+                                 "bkmkcolf",
+                                 "bkmkcoll",
+                                 "gridtbl",
+                                 "pxe",
+                                 "mmath",
+                                 "oldcprops",
+                                 "oldpprops",
+                                 "oldsprops",
+                                 "oldtprops",
+                                 "tcn",
+                                 "result"})
             t[name] = {W::SkipDest, 0};
         return t;
     }();
@@ -146,25 +377,38 @@ const std::unordered_map<std::string_view, WordInfo>& words()
 bool isDestination(W kind)
 {
     switch (kind) {
-    case W::FontTbl: case W::ColorTbl: case W::ListTable: case W::List: case W::ListLevel:
-    case W::LevelText: case W::ListOverrideTable: case W::ListOverride: case W::Pn:
-    case W::ListText: case W::Upr: case W::TextDest: case W::SkipDest:
+    case W::FontTbl:
+    case W::ColorTbl:
+    case W::ListTable:
+    case W::List:
+    case W::ListLevel:
+    case W::LevelText:
+    case W::ListOverrideTable:
+    case W::ListOverride:
+    case W::Pn:
+    case W::ListText:
+    case W::Upr:
+    case W::TextDest:
+    case W::SkipDest:
         return true;
     default:
         return false;
     }
 }
 
-inline bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 inline int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -188,11 +432,11 @@ struct ParaProps {
     int first = 0;
     int before = 0;
     int after = 0;
-    int lineSpacing = 0;  // \sl
+    int lineSpacing = 0;       // \sl
     bool lineMultiple = false; // \slmult1
-    int listOverride = 0; // \ls
-    int level = 0;        // \ilvl
-    int pnStyle = 0;      // old-style list (\pn): a QTextListFormat::Style, 0 for none
+    int listOverride = 0;      // \ls
+    int level = 0;             // \ilvl
+    int pnStyle = 0;           // old-style list (\pn): a QTextListFormat::Style, 0 for none
 };
 
 struct Group {
@@ -251,8 +495,7 @@ void cleanText(QString& text)
 void mapSymbolCodes(QString& text, const QTextCharFormat& format)
 {
     const QStringList families = format.fontFamilies().toStringList();
-    if (families.isEmpty() || !isSymbolFontName(families.first()))
-        return;
+    if (families.isEmpty() || !isSymbolFontName(families.first())) return;
     for (QChar& c : text) {
         if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
             c = QChar(CodePage::symbolToUnicode(static_cast<unsigned char>(c.unicode() - 0xF000)));
@@ -345,8 +588,7 @@ private:
             if (c == '{') {
                 ++depth;
             } else if (c == '}') {
-                if (--depth == 0)
-                    return true;
+                if (--depth == 0) return true;
             } else if (c == '\\' && m_p < m_end) {
                 if (!isLetter(*m_p)) {
                     ++m_p; // an escaped character: \{ \} \\ cannot open or close a group
@@ -368,8 +610,7 @@ private:
     // Skips the rest of the current group and closes it.
     void skipCurrentGroup(int nestedOpen = 0)
     {
-        if (scanToGroupEnd(1 + nestedOpen))
-            closeGroup();
+        if (scanToGroupEnd(1 + nestedOpen)) closeGroup();
     }
 
     void setDest(Dest dest)
@@ -422,8 +663,7 @@ private:
     {
         if (closing.dest == Dest::FontTable && !m_fontName.isEmpty())
             commitFont(); // an entry without its ';'
-        if (!closing.opened)
-            return;
+        if (!closing.opened) return;
         switch (closing.dest) {
         case Dest::List:
             m_listDefs[m_listId] = m_list;
@@ -433,8 +673,7 @@ private:
                 m_list.styles[m_levelIndex++] = levelStyle(m_levelNfc, m_levelText);
             break;
         case Dest::ListOverride:
-            if (m_overrideLs > 0)
-                m_overrides[m_overrideLs] = m_overrideListId;
+            if (m_overrideLs > 0) m_overrides[m_overrideLs] = m_overrideListId;
             break;
         case Dest::PnDef:
             if (!m_stack.empty()) {
@@ -464,27 +703,23 @@ private:
         has = false;
         while (m_p < m_end && isDigit(*m_p)) {
             has = true;
-            if (value < 10'000'000'000LL)
-                value = value * 10 + (*m_p - '0');
+            if (value < 10'000'000'000LL) value = value * 10 + (*m_p - '0');
             ++m_p;
         }
-        if (m_p < m_end && *m_p == ' ')
-            ++m_p; // the one space that ends a control word
+        if (m_p < m_end && *m_p == ' ') ++m_p; // the one space that ends a control word
         return negative ? -value : value;
     }
 
     void skipBinary(long long count)
     {
-        if (count <= 0)
-            return;
+        if (count <= 0) return;
         const long long left = m_end - m_p;
         m_p += std::min(count, left);
     }
 
     void control()
     {
-        if (m_p >= m_end)
-            return;
+        if (m_p >= m_end) return;
         const char c = *m_p;
         if (isLetter(c)) {
             const char* s = m_p;
@@ -498,8 +733,7 @@ private:
             if (name.size() <= std::size_t(kMaxWordLength)) {
                 const auto& table = words();
                 const auto it = table.find(name);
-                if (it != table.end())
-                    info = it->second;
+                if (it != table.end()) info = it->second;
             }
             word(info, has, param, raw);
             return;
@@ -513,8 +747,7 @@ private:
                 ++m_p;
                 ++digits;
             }
-            if (digits < 2 || starredSkip())
-                return; // a cut \'h is dropped
+            if (digits < 2 || starredSkip()) return; // a cut \'h is dropped
             if (m_skip > 0) {
                 --m_skip; // one fallback character after \uN
                 return;
@@ -523,18 +756,18 @@ private:
             return;
         }
         if (c == '*') {
-            if (!m_stack.empty())
-                g().starred = true;
+            if (!m_stack.empty()) g().starred = true;
             return;
         }
-        if (starredSkip())
-            return;
+        if (starredSkip()) return;
         if (m_skip > 0) {
             --m_skip;
             return;
         }
         switch (c) {
-        case '\\': case '{': case '}':
+        case '\\':
+        case '{':
+        case '}':
             putChar(char16_t(c));
             break;
         case '~':
@@ -546,7 +779,8 @@ private:
         case '_':
             putChar(0x2011);
             break;
-        case '\r': case '\n':
+        case '\r':
+        case '\n':
             endParagraph();
             break;
         default:
@@ -557,8 +791,7 @@ private:
     // A token other than a destination word after \* skips the group.
     bool starredSkip()
     {
-        if (m_stack.empty() || !g().starred)
-            return false;
+        if (m_stack.empty() || !g().starred) return false;
         skipCurrentGroup();
         return true;
     }
@@ -568,12 +801,10 @@ private:
         const char* s = m_p;
         while (m_p < m_end) {
             const char c = *m_p;
-            if (c == '\\' || c == '{' || c == '}')
-                break;
+            if (c == '\\' || c == '{' || c == '}') break;
             ++m_p;
         }
-        if (m_stack.empty())
-            return;
+        if (m_stack.empty()) return;
         if (g().starred) {
             bool onlyBlank = true;
             for (const char* q = s; q < m_p; ++q)
@@ -595,8 +826,7 @@ private:
     void feedBytes(const char* s, const char* e)
     {
         const Dest dest = g().dest;
-        if (!takesText(dest))
-            return;
+        if (!takesText(dest)) return;
         while (s < e) {
             const auto b = static_cast<unsigned char>(*s);
             if (b == '\r' || b == '\n') {
@@ -633,8 +863,7 @@ private:
 
     void word(const WordInfo& info, bool has, int param, long long raw)
     {
-        if (m_stack.empty())
-            return;
+        if (m_stack.empty()) return;
         if (info.kind == W::Bin) {
             skipBinary(has ? raw : 0);
             return;
@@ -657,58 +886,77 @@ private:
         case W::Unknown:
             break;
         // destinations
-        case W::FontTbl: setDest(Dest::FontTable); break;
-        case W::ColorTbl: setDest(Dest::ColorTable); break;
-        case W::ListTable: setDest(Dest::ListTable); break;
+        case W::FontTbl:
+            setDest(Dest::FontTable);
+            break;
+        case W::ColorTbl:
+            setDest(Dest::ColorTable);
+            break;
+        case W::ListTable:
+            setDest(Dest::ListTable);
+            break;
         case W::List:
-            if (grp.dest == Dest::ListTable)
-                setDest(Dest::List);
+            if (grp.dest == Dest::ListTable) setDest(Dest::List);
             break;
         case W::ListLevel:
-            if (grp.dest == Dest::List)
-                setDest(Dest::ListLevel);
+            if (grp.dest == Dest::List) setDest(Dest::ListLevel);
             break;
         case W::LevelText:
-            if (grp.dest == Dest::ListLevel)
-                setDest(Dest::LevelText);
+            if (grp.dest == Dest::ListLevel) setDest(Dest::LevelText);
             break;
-        case W::ListOverrideTable: setDest(Dest::ListOverrideTable); break;
+        case W::ListOverrideTable:
+            setDest(Dest::ListOverrideTable);
+            break;
         case W::ListOverride:
-            if (grp.dest == Dest::ListOverrideTable)
-                setDest(Dest::ListOverride);
+            if (grp.dest == Dest::ListOverrideTable) setDest(Dest::ListOverride);
             break;
-        case W::Pn: setDest(Dest::PnDef); break;
-        case W::ListText: setDest(Dest::ListText); break;
-        case W::Upr: setDest(Dest::Ignore); break;
+        case W::Pn:
+            setDest(Dest::PnDef);
+            break;
+        case W::ListText:
+            setDest(Dest::ListText);
+            break;
+        case W::Upr:
+            setDest(Dest::Ignore);
+            break;
         case W::TextDest:
-            if (grp.dest == Dest::Ignore || grp.dest == Dest::Text)
-                setDest(Dest::Text);
+            if (grp.dest == Dest::Ignore || grp.dest == Dest::Text) setDest(Dest::Text);
             break;
-        case W::SkipDest: setDest(Dest::Skip); break;
+        case W::SkipDest:
+            setDest(Dest::Skip);
+            break;
         // document
-        case W::Ansi: setDocumentCodePage(1252); break;
-        case W::Mac: setDocumentCodePage(10000); break;
-        case W::Pc: setDocumentCodePage(437); break;
-        case W::Pca: setDocumentCodePage(850); break;
+        case W::Ansi:
+            setDocumentCodePage(1252);
+            break;
+        case W::Mac:
+            setDocumentCodePage(10000);
+            break;
+        case W::Pc:
+            setDocumentCodePage(437);
+            break;
+        case W::Pca:
+            setDocumentCodePage(850);
+            break;
         case W::AnsiCpg:
-            if (param > 0)
-                setDocumentCodePage(param);
+            if (param > 0) setDocumentCodePage(param);
             break;
         case W::Deff:
             m_defaultFont = param;
             m_fmtValid = false;
             break;
-        case W::Uc: grp.uc = std::clamp(param, 0, 64); break;
-        case W::U:
-            if (has)
-                unicode(param);
+        case W::Uc:
+            grp.uc = std::clamp(param, 0, 64);
             break;
-        case W::Bin: break;
+        case W::U:
+            if (has) unicode(param);
+            break;
+        case W::Bin:
+            break;
         // tables
         case W::F:
             if (grp.dest == Dest::FontTable) {
-                if (!m_fontName.isEmpty())
-                    commitFont();
+                if (!m_fontName.isEmpty()) commitFont();
                 m_fontId = param;
                 m_fontCharset = -1;
                 m_fontCodePage = 0;
@@ -725,9 +973,18 @@ private:
             m_fontCodePage = param;
             m_fontDecoderValid = false;
             break;
-        case W::Red: m_red = std::clamp(param, 0, 255); m_colorSet = true; break;
-        case W::Green: m_green = std::clamp(param, 0, 255); m_colorSet = true; break;
-        case W::Blue: m_blue = std::clamp(param, 0, 255); m_colorSet = true; break;
+        case W::Red:
+            m_red = std::clamp(param, 0, 255);
+            m_colorSet = true;
+            break;
+        case W::Green:
+            m_green = std::clamp(param, 0, 255);
+            m_colorSet = true;
+            break;
+        case W::Blue:
+            m_blue = std::clamp(param, 0, 255);
+            m_colorSet = true;
+            break;
         // lists
         case W::ListId:
             if (grp.dest == Dest::List)
@@ -736,8 +993,7 @@ private:
                 m_overrideListId = param;
             break;
         case W::LevelNfc:
-            if (grp.dest == Dest::ListLevel)
-                m_levelNfc = param;
+            if (grp.dest == Dest::ListLevel) m_levelNfc = param;
             break;
         case W::Ls:
             if (grp.dest == Dest::ListOverride) {
@@ -751,50 +1007,133 @@ private:
             grp.para.level = std::clamp(param, 0, 8);
             paragraphWord();
             break;
-        case W::PnLvlBlt: m_pnBullet = true; break;
-        case W::PnLvlBody: m_pnBody = true; break;
-        case W::PnLvlCont: m_pnCont = true; break;
-        case W::PnLvl: m_pnBody = true; break;
-        case W::PnDec: m_pnNumber = QTextListFormat::ListDecimal; break;
-        case W::PnLcLtr: m_pnNumber = QTextListFormat::ListLowerAlpha; break;
-        case W::PnUcLtr: m_pnNumber = QTextListFormat::ListUpperAlpha; break;
-        case W::PnLcRm: m_pnNumber = QTextListFormat::ListLowerRoman; break;
-        case W::PnUcRm: m_pnNumber = QTextListFormat::ListUpperRoman; break;
+        case W::PnLvlBlt:
+            m_pnBullet = true;
+            break;
+        case W::PnLvlBody:
+            m_pnBody = true;
+            break;
+        case W::PnLvlCont:
+            m_pnCont = true;
+            break;
+        case W::PnLvl:
+            m_pnBody = true;
+            break;
+        case W::PnDec:
+            m_pnNumber = QTextListFormat::ListDecimal;
+            break;
+        case W::PnLcLtr:
+            m_pnNumber = QTextListFormat::ListLowerAlpha;
+            break;
+        case W::PnUcLtr:
+            m_pnNumber = QTextListFormat::ListUpperAlpha;
+            break;
+        case W::PnLcRm:
+            m_pnNumber = QTextListFormat::ListLowerRoman;
+            break;
+        case W::PnUcRm:
+            m_pnNumber = QTextListFormat::ListUpperRoman;
+            break;
         // character format
-        case W::Plain: grp.chr = CharProps{}; break;
-        case W::B: grp.chr.bold = on; break;
-        case W::I: grp.chr.italic = on; break;
-        case W::Ul: grp.chr.underline = on; break;
-        case W::UlNone: grp.chr.underline = false; break;
-        case W::Strike: grp.chr.strike = on; break;
-        case W::V: grp.chr.hidden = on; break;
-        case W::Fs: grp.chr.halfPoints = (has && param > 0) ? std::min(param, kMaxHalfPoints) : 24; break;
-        case W::Cf: grp.chr.color = std::max(param, 0); break;
-        case W::Super: grp.chr.vertical = 1; break;
-        case W::Sub: grp.chr.vertical = 2; break;
-        case W::NoSuperSub: grp.chr.vertical = 0; break;
+        case W::Plain:
+            grp.chr = CharProps{};
+            break;
+        case W::B:
+            grp.chr.bold = on;
+            break;
+        case W::I:
+            grp.chr.italic = on;
+            break;
+        case W::Ul:
+            grp.chr.underline = on;
+            break;
+        case W::UlNone:
+            grp.chr.underline = false;
+            break;
+        case W::Strike:
+            grp.chr.strike = on;
+            break;
+        case W::V:
+            grp.chr.hidden = on;
+            break;
+        case W::Fs:
+            grp.chr.halfPoints = (has && param > 0) ? std::min(param, kMaxHalfPoints) : 24;
+            break;
+        case W::Cf:
+            grp.chr.color = std::max(param, 0);
+            break;
+        case W::Super:
+            grp.chr.vertical = 1;
+            break;
+        case W::Sub:
+            grp.chr.vertical = 2;
+            break;
+        case W::NoSuperSub:
+            grp.chr.vertical = 0;
+            break;
         // raised and lowered text (LibreOffice writes superscripts so)
-        case W::Up: grp.chr.vertical = (!has || param > 0) ? 1 : 0; break;
-        case W::Dn: grp.chr.vertical = (!has || param > 0) ? 2 : 0; break;
+        case W::Up:
+            grp.chr.vertical = (!has || param > 0) ? 1 : 0;
+            break;
+        case W::Dn:
+            grp.chr.vertical = (!has || param > 0) ? 2 : 0;
+            break;
         // paragraph format
-        case W::Pard: grp.para = ParaProps{}; paragraphWord(); break;
-        case W::Ql: grp.para.align = 0; paragraphWord(); break;
-        case W::Qc: grp.para.align = 1; paragraphWord(); break;
-        case W::Qr: grp.para.align = 2; paragraphWord(); break;
-        case W::Qj: grp.para.align = 3; paragraphWord(); break;
-        case W::Li: grp.para.left = twips(param); paragraphWord(); break;
-        case W::Ri: grp.para.right = twips(param); paragraphWord(); break;
-        case W::Fi: grp.para.first = twips(param); paragraphWord(); break;
-        case W::Sb: grp.para.before = std::max(0, twips(param)); paragraphWord(); break;
-        case W::Sa: grp.para.after = std::max(0, twips(param)); paragraphWord(); break;
-        case W::Sl: grp.para.lineSpacing = has ? twips(param) : 0; paragraphWord(); break;
-        case W::SlMult: grp.para.lineMultiple = on; paragraphWord(); break;
+        case W::Pard:
+            grp.para = ParaProps{};
+            paragraphWord();
+            break;
+        case W::Ql:
+            grp.para.align = 0;
+            paragraphWord();
+            break;
+        case W::Qc:
+            grp.para.align = 1;
+            paragraphWord();
+            break;
+        case W::Qr:
+            grp.para.align = 2;
+            paragraphWord();
+            break;
+        case W::Qj:
+            grp.para.align = 3;
+            paragraphWord();
+            break;
+        case W::Li:
+            grp.para.left = twips(param);
+            paragraphWord();
+            break;
+        case W::Ri:
+            grp.para.right = twips(param);
+            paragraphWord();
+            break;
+        case W::Fi:
+            grp.para.first = twips(param);
+            paragraphWord();
+            break;
+        case W::Sb:
+            grp.para.before = std::max(0, twips(param));
+            paragraphWord();
+            break;
+        case W::Sa:
+            grp.para.after = std::max(0, twips(param));
+            paragraphWord();
+            break;
+        case W::Sl:
+            grp.para.lineSpacing = has ? twips(param) : 0;
+            paragraphWord();
+            break;
+        case W::SlMult:
+            grp.para.lineMultiple = on;
+            paragraphWord();
+            break;
         // text
         case W::Par:
-            if (grp.dest == Dest::Text)
-                endParagraph();
+            if (grp.dest == Dest::Text) endParagraph();
             break;
-        case W::Char: putChar(info.ch); break;
+        case W::Char:
+            putChar(info.ch);
+            break;
         }
     }
 
@@ -802,8 +1141,7 @@ private:
 
     void paragraphWord()
     {
-        if (g().dest == Dest::Text)
-            m_paraWords = true;
+        if (g().dest == Dest::Text) m_paraWords = true;
     }
 
     void setDocumentCodePage(int number)
@@ -842,11 +1180,9 @@ private:
             return m_fontDecoder;
         }
         const int id = g().chr.font < 0 ? m_defaultFont : g().chr.font;
-        if (id == m_decoderFont && m_decoderCurrent)
-            return *m_decoderCurrent;
+        if (id == m_decoderFont && m_decoderCurrent) return *m_decoderCurrent;
         auto it = m_decoders.find(id);
-        if (it == m_decoders.end())
-            it = m_decoders.emplace(id, CodePage(codePageOfFont(id))).first;
+        if (it == m_decoders.end()) it = m_decoders.emplace(id, CodePage(codePageOfFont(id))).first;
         m_decoderFont = id;
         m_decoderCurrent = &it->second;
         return it->second;
@@ -856,25 +1192,19 @@ private:
     const FontDef* fontDef(int id) const
     {
         auto it = m_fonts.find(id);
-        if (it == m_fonts.end())
-            it = m_fonts.find(m_defaultFont);
+        if (it == m_fonts.end()) it = m_fonts.find(m_defaultFont);
         return it == m_fonts.end() ? nullptr : &it->second;
     }
 
     int codePageOfFont(int id) const
     {
         const FontDef* def = fontDef(id);
-        if (!def)
-            return m_docCodePage;
+        if (!def) return m_docCodePage;
         const FontDef& font = *def;
-        if (isSymbolFontName(font.name))
-            return CodePage::kSymbol;
-        if (font.codePage > 0)
-            return font.codePage;
-        if (font.charset == 2)
-            return CodePage::kPrivateUse;
-        if (font.charset >= 0)
-            return CodePage::fromCharset(font.charset, m_docCodePage);
+        if (isSymbolFontName(font.name)) return CodePage::kSymbol;
+        if (font.codePage > 0) return font.codePage;
+        if (font.charset == 2) return CodePage::kPrivateUse;
+        if (font.charset >= 0) return CodePage::fromCharset(font.charset, m_docCodePage);
         return m_docCodePage;
     }
 
@@ -892,24 +1222,21 @@ private:
 
     void pushByte(unsigned char byte)
     {
-        if (m_stack.empty() || !takesText(g().dest))
-            return;
+        if (m_stack.empty() || !takesText(g().dest)) return;
         const CodePage& cp = decoder();
         if (cp.isSingleByte()) {
             putChar(cp.toUnicode(byte));
             return;
         }
         // Multi-byte pages decode whole runs, since a character spans two bytes.
-        if (!m_bytes.isEmpty() && m_bytesCodePage.number() != cp.number())
-            flushBytes();
+        if (!m_bytes.isEmpty() && m_bytesCodePage.number() != cp.number()) flushBytes();
         m_bytes.append(char(byte));
         m_bytesCodePage = cp;
     }
 
     void flushBytes()
     {
-        if (m_bytes.isEmpty())
-            return;
+        if (m_bytes.isEmpty()) return;
         const QString text = m_bytesCodePage.decode(m_bytes);
         m_bytes.clear();
         for (QChar ch : text)
@@ -918,8 +1245,7 @@ private:
 
     void putChar(char16_t ch)
     {
-        if (m_stack.empty())
-            return;
+        if (m_stack.empty()) return;
         flushBytes();
         deliver(ch);
     }
@@ -929,14 +1255,11 @@ private:
     {
         switch (g().dest) {
         case Dest::Text:
-            if (!g().chr.hidden)
-                appendText(ch);
+            if (!g().chr.hidden) appendText(ch);
             break;
         case Dest::ListText:
-            if (m_listText.isEmpty())
-                m_listTextFormat = charFormat(g().chr);
-            if (ch >= 0x20 || ch == u'\t')
-                m_listText.append(QChar(ch));
+            if (m_listText.isEmpty()) m_listTextFormat = charFormat(g().chr);
+            if (ch >= 0x20 || ch == u'\t') m_listText.append(QChar(ch));
             break;
         case Dest::LevelText:
             m_levelText.append(QChar(ch));
@@ -948,8 +1271,7 @@ private:
                 m_fontName.append(QChar(ch));
             break;
         case Dest::ColorTable:
-            if (ch == u';')
-                commitColor();
+            if (ch == u';') commitColor();
             break;
         default:
             break;
@@ -968,16 +1290,13 @@ private:
 
     void appendText(char16_t ch)
     {
-        if ((ch < 0x20 && ch != u'\t') || ch == 0x7F)
-            return; // no control characters in the text
-        if (ch == 0x2029)
-            ch = 0x2028; // a paragraph separator inside text is a line break
+        if ((ch < 0x20 && ch != u'\t') || ch == 0x7F) return; // no control characters in the text
+        if (ch == 0x2029) ch = 0x2028; // a paragraph separator inside text is a line break
         if (ch == 0xFFFC || ch == 0xFDD0 || ch == 0xFDD1 || ch == 0xFFFE || ch == 0xFFFF)
             return; // the document's own marks for objects and frames, and non-characters
         preparePending();
         if (QChar::isHighSurrogate(ch)) {
-            if (m_high)
-                m_pending.append(QChar(0xFFFD));
+            if (m_high) m_pending.append(QChar(0xFFFD));
             m_high = ch;
             m_paraContent = true;
             return;
@@ -1003,8 +1322,7 @@ private:
 
     void appendAscii(const char* s, qsizetype n)
     {
-        if (n <= 0 || g().chr.hidden)
-            return;
+        if (n <= 0 || g().chr.hidden) return;
         preparePending();
         if (m_high) {
             m_pending.append(QChar(0xFFFD));
@@ -1020,8 +1338,7 @@ private:
             m_pending.append(QChar(0xFFFD));
             m_high = 0;
         }
-        if (m_pending.isEmpty())
-            return;
+        if (m_pending.isEmpty()) return;
         const QTextCharFormat& format = charFormat(m_pendingProps);
         cleanText(m_pending);
         mapSymbolCodes(m_pending, format);
@@ -1063,8 +1380,7 @@ private:
             // The level text is a length, then the bullet.
             for (qsizetype i = 1; i < levelText.size(); ++i) {
                 const char16_t ch = levelText.at(i).unicode();
-                if (ch < 0x20)
-                    continue;
+                if (ch < 0x20) continue;
                 if (ch == u'o' || ch == 0x25E6 || ch == 0x25CB || ch == 0xF06F)
                     return QTextListFormat::ListCircle;
                 if (ch == 0x25AA || ch == 0x25A0 || ch == 0xF0A7 || ch == 0xF06E)
@@ -1073,12 +1389,18 @@ private:
             }
             return QTextListFormat::ListDisc;
         }
-        case 255: return 0;
-        case 1: return QTextListFormat::ListUpperRoman;
-        case 2: return QTextListFormat::ListLowerRoman;
-        case 3: return QTextListFormat::ListUpperAlpha;
-        case 4: return QTextListFormat::ListLowerAlpha;
-        default: return QTextListFormat::ListDecimal;
+        case 255:
+            return 0;
+        case 1:
+            return QTextListFormat::ListUpperRoman;
+        case 2:
+            return QTextListFormat::ListLowerRoman;
+        case 3:
+            return QTextListFormat::ListUpperAlpha;
+        case 4:
+            return QTextListFormat::ListLowerAlpha;
+        default:
+            return QTextListFormat::ListDecimal;
         }
     }
 
@@ -1087,11 +1409,9 @@ private:
     {
         if (para.listOverride > 0) {
             const auto o = m_overrides.find(para.listOverride);
-            if (o == m_overrides.end())
-                return 0;
+            if (o == m_overrides.end()) return 0;
             const auto l = m_listDefs.find(o->second);
-            if (l == m_listDefs.end())
-                return 0;
+            if (l == m_listDefs.end()) return 0;
             const int style = l->second.styles[std::size_t(para.level)];
             return style ? style : l->second.styles[0];
         }
@@ -1102,12 +1422,10 @@ private:
 
     const QTextCharFormat& charFormat(const CharProps& p)
     {
-        if (m_fmtValid && p == m_fmtProps)
-            return m_fmt;
+        if (m_fmtValid && p == m_fmtProps) return m_fmt;
         QTextCharFormat f;
         const FontDef* font = fontDef(p.font < 0 ? m_defaultFont : p.font);
-        if (font && !font->name.isEmpty())
-            f.setFontFamilies(QStringList{font->name});
+        if (font && !font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});
         f.setFontPointSize(p.halfPoints / 2.0);
         f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(p.italic);
@@ -1117,7 +1435,8 @@ private:
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (p.vertical == 2)
             f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        if (p.color >= 0 && p.color < int(m_colors.size()) && m_colors[std::size_t(p.color)].isValid())
+        if (p.color >= 0 && p.color < int(m_colors.size()) &&
+            m_colors[std::size_t(p.color)].isValid())
             f.setForeground(m_colors[std::size_t(p.color)]);
         m_fmt = f;
         m_fmtProps = p;
@@ -1144,7 +1463,8 @@ private:
         f.setBottomMargin(p.after / kTwipsPerPixel);
         if (p.lineSpacing != 0) {
             if (p.lineMultiple)
-                f.setLineHeight(std::abs(p.lineSpacing) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+                f.setLineHeight(std::abs(p.lineSpacing) * 100.0 / 240.0,
+                                QTextBlockFormat::ProportionalHeight);
             else if (p.lineSpacing > 0)
                 f.setLineHeight(p.lineSpacing / kTwipsPerPixel, QTextBlockFormat::MinimumHeight);
             else
@@ -1155,14 +1475,16 @@ private:
 
     // ---- paragraphs
 
-    const ParaProps& currentPara() const { return m_stack.empty() ? m_endPara : m_stack.back().para; }
+    const ParaProps& currentPara() const
+    {
+        return m_stack.empty() ? m_endPara : m_stack.back().para;
+    }
 
     void applyParagraph(const ParaProps& para)
     {
         const int style = listStyle(para);
         m_cursor.setBlockFormat(blockFormat(para, style));
-        if (!style)
-            return;
+        if (!style) return;
         const long long key = para.listOverride > 0
                                   ? (static_cast<long long>(para.listOverride) << 4) + para.level
                                   : -100 - style;
@@ -1196,8 +1518,7 @@ private:
 
     void endParagraph()
     {
-        if (m_stack.empty())
-            return;
+        if (m_stack.empty()) return;
         flushBytes();
         flushText();
         const ParaProps para = g().para;
@@ -1214,15 +1535,15 @@ private:
 
     void finish()
     {
-        if (!m_stack.empty())
-            flushBytes();
+        if (!m_stack.empty()) flushBytes();
         flushText();
         const ParaProps para = currentPara();
         resolveListText(para);
         if (m_whole) {
             // Word and LibreOffice end the last paragraph with \par: the empty paragraph after
             // it is not the document's.
-            if (m_paragraphs > 0 && !m_paraWords && !m_paraContent && m_cursor.block().length() <= 1) {
+            if (m_paragraphs > 0 && !m_paraWords && !m_paraContent &&
+                m_cursor.block().length() <= 1) {
                 m_cursor.deletePreviousChar();
             } else {
                 applyParagraph(para);
@@ -1310,18 +1631,18 @@ bool RtfReader::looksLikeRtf(QByteArrayView bytes)
 {
     qsizetype i = 0;
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
+        static_cast<unsigned char>(bytes[1]) == 0xBB &&
+        static_cast<unsigned char>(bytes[2]) == 0xBF)
         i = 3;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' ||
-                                bytes[i] == '\n'))
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
     return bytes.sliced(i).startsWith("{\\rtf");
 }
 
 bool RtfReader::read(QByteArrayView rtf, QTextDocument* doc)
 {
-    if (!doc || !looksLikeRtf(rtf))
-        return false;
+    if (!doc || !looksLikeRtf(rtf)) return false;
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
@@ -1334,8 +1655,7 @@ bool RtfReader::read(QByteArrayView rtf, QTextDocument* doc)
 
 bool RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor)
 {
-    if (cursor.isNull() || !looksLikeRtf(rtf))
-        return false;
+    if (cursor.isNull() || !looksLikeRtf(rtf)) return false;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     Parser(cursor, false).run(rtf);

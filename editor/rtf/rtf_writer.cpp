@@ -41,22 +41,35 @@ void appendText(QByteArray& out, QStringView text)
     for (QChar qc : text) {
         const char16_t ch = qc.unicode();
         if (ch >= 0x20 && ch < 0x7F) {
-            if (ch == u'\\' || ch == u'{' || ch == u'}')
-                out.append('\\');
+            if (ch == u'\\' || ch == u'{' || ch == u'}') out.append('\\');
             out.append(char(ch));
             continue;
         }
         switch (ch) {
-        case u'\t': out.append("\\tab "); continue;
-        case 0x2028: out.append("\\line "); continue;
-        case 0x00A0: out.append("\\~"); continue;
-        case 0x00AD: out.append("\\-"); continue;
-        case 0x2011: out.append("\\_"); continue;
-        case 0xFFFC: case 0xFDD0: case 0xFDD1: case 0x2029: continue;
-        default: break;
-        }
-        if (ch < 0x20 || ch == 0x7F)
+        case u'\t':
+            out.append("\\tab ");
             continue;
+        case 0x2028:
+            out.append("\\line ");
+            continue;
+        case 0x00A0:
+            out.append("\\~");
+            continue;
+        case 0x00AD:
+            out.append("\\-");
+            continue;
+        case 0x2011:
+            out.append("\\_");
+            continue;
+        case 0xFFFC:
+        case 0xFDD0:
+        case 0xFDD1:
+        case 0x2029:
+            continue;
+        default:
+            break;
+        }
+        if (ch < 0x20 || ch == 0x7F) continue;
         out.append("\\u");
         appendNumber(out, ch > 0x7FFF ? int(ch) - 0x10000 : int(ch));
         const int fallback = CodePage::toWindows1252(ch);
@@ -93,11 +106,9 @@ void appendSymbolText(QByteArray& out, QStringView text)
 QString familyOf(const QTextCharFormat& format, const QFont& defaultFont)
 {
     const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty())
-        return families.first();
+    if (!families.isEmpty() && !families.first().isEmpty()) return families.first();
     const QString family = format.stringProperty(QTextFormat::FontFamily);
-    if (!family.isEmpty())
-        return family;
+    if (!family.isEmpty()) return family;
     return defaultFont.family();
 }
 
@@ -123,10 +134,8 @@ public:
              block = block.next()) {
             const int blockStart = block.position();
             const int blockEnd = blockStart + block.length() - 1; // its paragraph mark
-            if (!whole && blockStart >= end)
-                break;
-            if (blockEnd < start)
-                continue;
+            if (!whole && blockStart >= end) break;
+            if (blockEnd < start) continue;
             writeBlock(block, std::max(start, blockStart), std::min(end, blockEnd), blockEnd < end);
         }
         if (m_fonts.empty())
@@ -147,8 +156,7 @@ private:
     int fontIndex(const QString& family)
     {
         const auto it = m_fontIndex.constFind(family);
-        if (it != m_fontIndex.constEnd())
-            return it.value();
+        if (it != m_fontIndex.constEnd()) return it.value();
         const int index = int(m_fonts.size());
         m_fonts.push_back(family);
         m_fontIndex.insert(family, index);
@@ -159,8 +167,7 @@ private:
     {
         const QRgb rgb = color.rgb() & 0xFFFFFF;
         const auto it = m_colorIndex.constFind(rgb);
-        if (it != m_colorIndex.constEnd())
-            return it.value();
+        if (it != m_colorIndex.constEnd()) return it.value();
         m_colors.push_back(rgb);
         const int index = int(m_colors.size()); // 0 is "automatic"
         m_colorIndex.insert(rgb, index);
@@ -182,8 +189,7 @@ private:
     {
         if (formatIndex >= 0) {
             const auto it = m_charWords.constFind(formatIndex);
-            if (it != m_charWords.constEnd())
-                return it.value();
+            if (it != m_charWords.constEnd()) return it.value();
         }
         QByteArray w("\\plain\\f");
         appendNumber(w, fontIndex(familyOf(format, m_defaultFont)));
@@ -196,15 +202,11 @@ private:
                               ? format.fontWeight() >= QFont::DemiBold
                               : m_defaultFont.bold();
         const bool italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic()
-                                                                         : m_defaultFont.italic();
-        if (bold)
-            w.append("\\b");
-        if (italic)
-            w.append("\\i");
-        if (format.fontUnderline())
-            w.append("\\ul");
-        if (format.fontStrikeOut())
-            w.append("\\strike");
+                                                                        : m_defaultFont.italic();
+        if (bold) w.append("\\b");
+        if (italic) w.append("\\i");
+        if (format.fontUnderline()) w.append("\\ul");
+        if (format.fontStrikeOut()) w.append("\\strike");
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             w.append("\\super");
         else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
@@ -264,8 +266,7 @@ private:
 
         QTextList* list = block.textList();
         double left = f.leftMargin() + f.indent() * m_doc.indentWidth();
-        if (list)
-            left += list->format().indent() * m_doc.indentWidth();
+        if (list) left += list->format().indent() * m_doc.indentWidth();
         const int li = qRound(left * kTwipsPerPixel);
         const int fi = list ? -std::min(360, li) : qRound(f.textIndent() * kTwipsPerPixel);
         const int ri = qRound(f.rightMargin() * kTwipsPerPixel);
@@ -308,11 +309,11 @@ private:
             const QTextFragment fragment = it.fragment();
             const int fs = std::max(from, fragment.position());
             const int fe = std::min(to, fragment.position() + fragment.length());
-            if (fs >= fe)
-                continue;
+            if (fs >= fe) continue;
             // Raised and lowered text goes in a group of its own: LibreOffice keeps a \super run
             // aside until the group or \nosupersub ends it, and loses it at a \plain.
-            const QTextCharFormat::VerticalAlignment vertical = fragment.charFormat().verticalAlignment();
+            const QTextCharFormat::VerticalAlignment vertical =
+                fragment.charFormat().verticalAlignment();
             const bool grouped = vertical == QTextCharFormat::AlignSuperScript ||
                                  vertical == QTextCharFormat::AlignSubScript;
             if (grouped) {
@@ -335,19 +336,21 @@ private:
             }
             wrote = true;
         }
-        if (!wrote)
-            m_body.append(charWords(block.charFormat(), -1)); // an empty paragraph's height
-        if (withMark)
-            m_body.append("\\par\n");
+        if (!wrote) m_body.append(charWords(block.charFormat(), -1)); // an empty paragraph's height
+        if (withMark) m_body.append("\\par\n");
     }
 
     static QString markerText(QTextList* list, const QTextBlock& block)
     {
         switch (list->format().style()) {
-        case QTextListFormat::ListDisc: return QString(QChar(0x2022));
-        case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
-        case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
-        default: return list->itemText(block);
+        case QTextListFormat::ListDisc:
+            return QString(QChar(0x2022));
+        case QTextListFormat::ListCircle:
+            return QString(QChar(0x25E6));
+        case QTextListFormat::ListSquare:
+            return QString(QChar(0x25AA));
+        default:
+            return list->itemText(block);
         }
     }
 
@@ -384,8 +387,7 @@ private:
 
     void writeListTables(QByteArray& out)
     {
-        if (m_lists.empty())
-            return;
+        if (m_lists.empty()) return;
         out.append("{\\*\\listtable");
         for (const ListInfo& list : m_lists) {
             out.append("\n{\\list\\listtemplateid");
@@ -433,12 +435,18 @@ private:
     static int levelNumberFormat(QTextListFormat::Style style)
     {
         switch (style) {
-        case QTextListFormat::ListDecimal: return 0;
-        case QTextListFormat::ListUpperRoman: return 1;
-        case QTextListFormat::ListLowerRoman: return 2;
-        case QTextListFormat::ListUpperAlpha: return 3;
-        case QTextListFormat::ListLowerAlpha: return 4;
-        default: return 23; // a bullet
+        case QTextListFormat::ListDecimal:
+            return 0;
+        case QTextListFormat::ListUpperRoman:
+            return 1;
+        case QTextListFormat::ListLowerRoman:
+            return 2;
+        case QTextListFormat::ListUpperAlpha:
+            return 3;
+        case QTextListFormat::ListLowerAlpha:
+            return 4;
+        default:
+            return 23; // a bullet
         }
     }
 
@@ -472,8 +480,7 @@ QByteArray RtfWriter::write(const QTextDocument& doc, int start, int end)
 
 QByteArray RtfWriter::writeSelection(const QTextCursor& cursor)
 {
-    if (cursor.isNull())
-        return Writer(QTextDocument()).run(0, 0, false);
+    if (cursor.isNull()) return Writer(QTextDocument()).run(0, 0, false);
     return write(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
 }
 

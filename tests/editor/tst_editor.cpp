@@ -61,15 +61,11 @@ struct Page {
         dialogs = scripted.get();
         form->setDialogs(std::move(scripted));
         texto = form->findChild<RichTextArea*>(QStringLiteral("Texto"));
-        if (!content.isEmpty())
-            texto->loadRtf(content);
+        if (!content.isEmpty()) texto->loadRtf(content);
     }
     ~Page() { QDir::setCurrent(previousFolder); }
 
-    ToolbarButton* button(const QString& key) const
-    {
-        return form->findChild<ToolbarButton*>(key);
-    }
+    ToolbarButton* button(const QString& key) const { return form->findChild<ToolbarButton*>(key); }
     QComboBox* combo(const QString& name) const { return form->findChild<QComboBox*>(name); }
     void select(int start, int end) const
     {
@@ -81,8 +77,7 @@ struct Page {
     QAction* fileAction(const QString& text) const
     {
         for (QAction* a : form->fileMenu()->actions()) {
-            if (a->text() == text)
-                return a;
+            if (a->text() == text) return a;
         }
         return nullptr;
     }
@@ -93,8 +88,7 @@ struct Page {
 // "pressed", "released" or "mixed".
 QString state(const ToolbarButton* b)
 {
-    if (b->isMixed())
-        return QStringLiteral("mixed");
+    if (b->isMixed()) return QStringLiteral("mixed");
     return b->isChecked() ? QStringLiteral("pressed") : QStringLiteral("released");
 }
 
@@ -153,8 +147,8 @@ void TestEditor::load_data()
     QTest::addColumn<QString>("firstLine");
 
     QTest::newRow("the shipped copy when the folder has none") << QByteArray() << "Comentários";
-    QTest::newRow("the working folder's file") << QByteArray("{\\rtf1 Notas minhas}")
-                                               << "Notas minhas";
+    QTest::newRow("the working folder's file")
+        << QByteArray("{\\rtf1 Notas minhas}") << "Notas minhas";
     QTest::newRow("the shipped copy when the folder's file is not RTF")
         << QByteArray("não é RTF") << "Comentários";
 }
@@ -182,13 +176,15 @@ void TestEditor::layout()
     QComboBox* tipo = page.combo(QStringLiteral("TipoLetra"));
     const QString expectedFace = tipo->count() > 88 ? tipo->itemText(88) : tipo->currentText();
     QCOMPARE(tipo->currentText(), expectedFace);
-    QCOMPARE(page.combo(QStringLiteral("EspaçoLinha"))->currentText(), QStringLiteral("EspaçoLinha"));
+    QCOMPARE(page.combo(QStringLiteral("EspaçoLinha"))->currentText(),
+             QStringLiteral("EspaçoLinha"));
     QCOMPARE(page.combo(QStringLiteral("TamanhoLetra"))->currentText(), QStringLiteral("10"));
 
     QStringList menus;
     for (QAction* a : page.form->menuBar()->actions())
         menus << a->text();
-    QCOMPARE(menus, (QStringList{"Ficheiro", "Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"}));
+    QCOMPARE(menus,
+             (QStringList{"Ficheiro", "Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"}));
     QStringList entries;
     for (QAction* a : page.form->fileMenu()->actions())
         entries << a->text();
@@ -197,7 +193,8 @@ void TestEditor::layout()
     QStringList spacings;
     for (QAction* a : page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions())
         spacings << a->text();
-    QCOMPARE(spacings, (QStringList{"1 espaço", "1.5 espaço", "2 espaços", "2.5 espaços", "3 espaços"}));
+    QCOMPARE(spacings,
+             (QStringList{"1 espaço", "1.5 espaço", "2 espaços", "2.5 espaços", "3 espaços"}));
 }
 
 void TestEditor::toolbar_data()
@@ -252,8 +249,7 @@ void TestEditor::toolbar()
     QFETCH(bool, twoState);
     QFETCH(bool, gapBefore);
 
-    if (!m_shared)
-        m_shared = std::make_unique<Page>();
+    if (!m_shared) m_shared = std::make_unique<Page>();
     const Page& page = *m_shared;
     const QList<ToolbarButton*> buttons =
         page.form->findChild<QWidget*>(QStringLiteral("Toolbar1"))->findChildren<ToolbarButton*>();
@@ -348,11 +344,12 @@ void TestEditor::withLineSpacing_data()
 
     QTest::newRow("\\pard") << QByteArray("{\\rtf1\\pard\\ql x\\par\\pard y}")
                             << QByteArray("{\\rtf1\\pard\\sl1100\\ql x\\par\\pard\\sl1100 y}");
-    QTest::newRow("any letter case") << QByteArray("\\PARD\\Pard x") << QByteArray("\\pard\\sl1100\\pard\\sl1100 x");
-    QTest::newRow("a former spacing is replaced") << QByteArray("\\pard\\sl450\\slmult0\\qc x")
-                                                  << QByteArray("\\pard\\sl1100\\qc x");
-    QTest::newRow("other words are not \\pard") << QByteArray("\\pardirnatural\\par x")
-                                                << QByteArray("\\pardirnatural\\par x");
+    QTest::newRow("any letter case")
+        << QByteArray("\\PARD\\Pard x") << QByteArray("\\pard\\sl1100\\pard\\sl1100 x");
+    QTest::newRow("a former spacing is replaced")
+        << QByteArray("\\pard\\sl450\\slmult0\\qc x") << QByteArray("\\pard\\sl1100\\qc x");
+    QTest::newRow("other words are not \\pard")
+        << QByteArray("\\pardirnatural\\par x") << QByteArray("\\pardirnatural\\par x");
 }
 
 void TestEditor::withLineSpacing()
@@ -364,7 +361,7 @@ void TestEditor::withLineSpacing()
 
 void TestEditor::lineSpacing_data()
 {
-    QTest::addColumn<int>("entry");   // in the "EspaçoLinhas" menu; 0 for Command2
+    QTest::addColumn<int>("entry");     // in the "EspaçoLinhas" menu; 0 for Command2
     QTest::addColumn<QString>("shown"); // in EspaçoLinha
     QTest::addColumn<int>("twips");
 
@@ -394,8 +391,8 @@ void TestEditor::lineSpacing()
     QCOMPARE(qRound(f.lineHeight() * 15), twips);
     QCOMPARE(page.block(1).blockFormat().lineHeightType(), int(QTextBlockFormat::SingleHeight));
     // The paragraph's RTF now has \pard\slN.
-    const QByteArray rtf = lumedra::rtf::RtfWriter::write(*page.texto->document(), 0,
-                                                          page.block(0).length() - 1);
+    const QByteArray rtf =
+        lumedra::rtf::RtfWriter::write(*page.texto->document(), 0, page.block(0).length() - 1);
     QVERIFY(rtf.contains("\\pard\\sl" + QByteArray::number(twips)));
     QVERIFY(isBold(page.texto->document(), 5)); // formats come back too
     QVERIFY(!isBold(page.texto->document(), 2));
@@ -422,8 +419,8 @@ void TestEditor::save_data()
 
     QTest::newRow("a name with .rtf") << QStringList{"notas.rtf"} << QStringList{} << "notas.rtf";
     QTest::newRow("upper case RTF") << QStringList{"NOTAS.RTF"} << QStringList{} << "NOTAS.RTF";
-    QTest::newRow("a name without extension gets .rtf") << QStringList{"notas"} << QStringList{}
-                                                        << "notas.rtf";
+    QTest::newRow("a name without extension gets .rtf")
+        << QStringList{"notas"} << QStringList{} << "notas.rtf";
     QTest::newRow(".txt is refused, then the dialog again")
         << QStringList{"notas.txt", "notas.rtf"}
         << QStringList{"Lumedra: Essa extensão não é permitida."} << "notas.rtf";
@@ -465,7 +462,8 @@ void TestEditor::open_data()
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<bool>("failure");
 
-    QTest::newRow("an RTF file") << QByteArray("{\\rtf1 Outro texto}") << true << "Outro texto" << false;
+    QTest::newRow("an RTF file") << QByteArray("{\\rtf1 Outro texto}") << true << "Outro texto"
+                                 << false;
     QTest::newRow("a text file") << QByteArray("só texto") << true << "O número de ouro" << true;
     QTest::newRow("an empty file") << QByteArray("") << true << "O número de ouro" << true;
     QTest::newRow("a missing file") << QByteArray() << true << "O número de ouro" << true;
@@ -485,17 +483,18 @@ void TestEditor::open()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
     }
-    if (chosen)
-        page.dialogs->openNames.push_back(name);
+    if (chosen) page.dialogs->openNames.push_back(name);
     page.fileAction(QStringLiteral("Abrir"))->trigger();
 
     QCOMPARE(page.dialogs->lastOpenFilter,
-             QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
+             QStringLiteral(
+                 "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
     QCOMPARE(page.texto->document()->firstBlock().text(), firstLine);
     QCOMPARE(page.dialogs->messages,
-             failure ? QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
-                                   QDir::toNativeSeparators(name)}
-                     : QStringList{});
+             failure
+                 ? QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
+                               QDir::toNativeSeparators(name)}
+                 : QStringList{});
     QVERIFY(!page.form->isModified());
 }
 
@@ -523,7 +522,8 @@ void TestEditor::maybeSave_data()
 
     const QStringList none;
     QTest::newRow("no changes: no question") << false << 0 << "" << true << none;
-    QTest::newRow("Não guardar") << true << int(Answer::Discard) << "" << true << QStringList{"ask"};
+    QTest::newRow("Não guardar") << true << int(Answer::Discard) << "" << true
+                                 << QStringList{"ask"};
     QTest::newRow("Cancelar") << true << int(Answer::Cancel) << "" << false << QStringList{"ask"};
     QTest::newRow("Guardar") << true << int(Answer::Save) << "notas.rtf" << true
                              << QStringList{"ask", "save"};
@@ -542,18 +542,17 @@ void TestEditor::maybeSave()
     QFETCH(bool, result);
     QFETCH(QStringList, asked);
     Page page(kSample);
-    if (modified)
-        page.texto->insertPlainText(QStringLiteral("nova nota "));
+    if (modified) page.texto->insertPlainText(QStringLiteral("nova nota "));
     page.dialogs->answers.push_back(Answer(answer));
     page.dialogs->saveNames.push_back(saveName.isEmpty() ? saveName : page.path(saveName));
 
     QCOMPARE(page.form->maybeSave(), result);
     QCOMPARE(page.dialogs->asked, asked);
-    if (saveName == QLatin1String("notas.rtf"))
-        QVERIFY(QFile::exists(page.path(saveName)));
+    if (saveName == QLatin1String("notas.rtf")) QVERIFY(QFile::exists(page.path(saveName)));
     if (saveName.contains(QLatin1String("não-existe"))) {
         QCOMPARE(page.dialogs->messages.size(), 1);
-        QVERIFY(page.dialogs->messages.first().startsWith(QStringLiteral("Lumedra: Houve um erro ao guardar")));
+        QVERIFY(page.dialogs->messages.first().startsWith(
+            QStringLiteral("Lumedra: Houve um erro ao guardar")));
         QVERIFY(page.form->isModified());
     }
 }
@@ -579,7 +578,8 @@ void TestEditor::changeCase_data()
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Maiúsculas") << QStringLiteral("Maiúsculas") << kSample << u"O NÚMERO de ouro"_qs;
+    QTest::newRow("Maiúsculas") << QStringLiteral("Maiúsculas") << kSample
+                                << u"O NÚMERO de ouro"_qs;
     QTest::newRow("Minúsculas") << QStringLiteral("Minúsculas")
                                 << QByteArray("{\\rtf1 O N\\'da{\\b MERO} de ouro}")
                                 << u"O número de ouro"_qs;
@@ -606,9 +606,12 @@ void TestEditor::clipboard_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("RTF under its type") << "rtf" << "mero" << true;
-    QTest::newRow("plain text that is RTF markup") << "markup" << "mero" << true;
-    QTest::newRow("plain text") << "text" << "simples" << false;
+    QTest::newRow("RTF under its type") << "rtf"
+                                        << "mero" << true;
+    QTest::newRow("plain text that is RTF markup") << "markup"
+                                                   << "mero" << true;
+    QTest::newRow("plain text") << "text"
+                                << "simples" << false;
 }
 
 void TestEditor::clipboard()
@@ -675,7 +678,8 @@ void TestEditor::chooseFont()
     QVERIFY(f.fontItalic() && f.fontStrikeOut() && !f.fontUnderline());
     QCOMPARE(f.fontWeight(), int(QFont::Normal));
     QCOMPARE(f.foreground().color(), QColor(Qt::blue));
-    QCOMPARE(page.combo(QStringLiteral("TipoLetra"))->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(page.combo(QStringLiteral("TipoLetra"))->currentText(),
+             QStringLiteral("DejaVu Serif"));
     QCOMPARE(page.combo(QStringLiteral("TamanhoLetra"))->currentText(), QStringLiteral("20"));
 }
 
@@ -697,7 +701,7 @@ void TestEditor::leaving()
 void TestEditor::find_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("moveTo");    // before the second press, -1: no move
+    QTest::addColumn<int>("moveTo");          // before the second press, -1: no move
     QTest::addColumn<QStringList>("presses"); // per press: selection start or the message
 
     // "Ouro, ouro e OURO.": the three at 0, 6 and 13.
@@ -729,15 +733,15 @@ void TestEditor::find()
     text1->setText(text);
 
     for (int i = 0; i < presses.size(); ++i) {
-        if (i == 1 && moveTo >= 0)
-            page.select(moveTo, moveTo + 1);
+        if (i == 1 && moveTo >= 0) page.select(moveTo, moveTo + 1);
         page.dialogs->messages.clear();
         procurar->click();
         const QString caption = procurar->text();
-        const QString got = page.dialogs->messages.isEmpty()
-                                ? QString::number(page.texto->selStart()) + QLatin1Char(' ') + caption
-                                : page.dialogs->messages.first().section(QStringLiteral(": "), 1) +
-                                      QLatin1Char(' ') + caption;
+        const QString got =
+            page.dialogs->messages.isEmpty()
+                ? QString::number(page.texto->selStart()) + QLatin1Char(' ') + caption
+                : page.dialogs->messages.first().section(QStringLiteral(": "), 1) +
+                      QLatin1Char(' ') + caption;
         QCOMPARE(got, presses.at(i));
         if (page.dialogs->messages.isEmpty())
             QCOMPARE(page.texto->selLength(), int(text.size()));
@@ -767,8 +771,9 @@ void TestEditor::findDialogLifetime()
     form6->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
     QTRY_VERIFY(form6.isNull());
     page.button(QStringLiteral("Procurar"))->click();
-    QCOMPARE(page.form->findChild<Form6*>()->findChild<QPushButton*>(QStringLiteral("Procurar"))->text(),
-             QStringLiteral("Procurar"));
+    QCOMPARE(
+        page.form->findChild<Form6*>()->findChild<QPushButton*>(QStringLiteral("Procurar"))->text(),
+        QStringLiteral("Procurar"));
 }
 
 void TestEditor::dialogTexts()
@@ -777,7 +782,8 @@ void TestEditor::dialogTexts()
     {
         const lumedra::editor::DialogTexts texts;
         QCOMPARE(tr(), QStringLiteral("Procurar em:"));
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Cancelar"));
     }
     QCOMPARE(tr(), QStringLiteral("Look in:")); // only while a dialog is shown
 }

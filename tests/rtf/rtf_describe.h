@@ -15,30 +15,24 @@
 // twips and points, with only what differs from plain left-aligned text.
 namespace rtftest {
 
-inline int twips(double pixels) { return int(std::lround(pixels * 15)); }
+inline int twips(double pixels)
+{
+    return int(std::lround(pixels * 15));
+}
 
 inline QString describeChar(const QTextCharFormat& f)
 {
     QStringList out;
     const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        out << families.first();
-    if (f.fontPointSize() > 0)
-        out << QString::number(f.fontPointSize());
-    if (f.fontWeight() >= QFont::DemiBold)
-        out << QStringLiteral("b");
-    if (f.fontItalic())
-        out << QStringLiteral("i");
-    if (f.fontUnderline())
-        out << QStringLiteral("u");
-    if (f.fontStrikeOut())
-        out << QStringLiteral("s");
-    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        out << QStringLiteral("sup");
-    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        out << QStringLiteral("sub");
-    if (f.foreground().style() != Qt::NoBrush)
-        out << f.foreground().color().name();
+    if (!families.isEmpty()) out << families.first();
+    if (f.fontPointSize() > 0) out << QString::number(f.fontPointSize());
+    if (f.fontWeight() >= QFont::DemiBold) out << QStringLiteral("b");
+    if (f.fontItalic()) out << QStringLiteral("i");
+    if (f.fontUnderline()) out << QStringLiteral("u");
+    if (f.fontStrikeOut()) out << QStringLiteral("s");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) out << QStringLiteral("sup");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) out << QStringLiteral("sub");
+    if (f.foreground().style() != Qt::NoBrush) out << f.foreground().color().name();
     return out.join(QLatin1Char(' '));
 }
 
@@ -47,14 +41,14 @@ inline QString describeBlock(const QTextBlock& block)
     const QTextBlockFormat f = block.blockFormat();
     QStringList out;
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-    out << ((a & Qt::AlignHCenter)  ? QStringLiteral("centre")
-            : (a & Qt::AlignRight)  ? QStringLiteral("right")
+    out << ((a & Qt::AlignHCenter)   ? QStringLiteral("centre")
+            : (a & Qt::AlignRight)   ? QStringLiteral("right")
             : (a & Qt::AlignJustify) ? QStringLiteral("justify")
                                      : QStringLiteral("left"));
     double left = f.leftMargin();
     if (QTextList* list = block.textList()) {
-        static const char* names[] = {"", "disc", "circle", "square", "decimal", "alpha", "ALPHA",
-                                      "roman", "ROMAN"};
+        static const char* names[] = {"",      "disc",  "circle", "square", "decimal",
+                                      "alpha", "ALPHA", "roman",  "ROMAN"};
         const int style = -int(list->format().style());
         out << QString::fromLatin1(style > 0 && style < 9 ? names[style] : "list");
         left += list->format().indent() * block.document()->indentWidth();
@@ -88,8 +82,7 @@ inline QString describeBlock(const QTextBlock& block)
 inline QString describeAt(const QTextDocument& doc, const QString& probe)
 {
     const QTextCursor found = doc.find(probe, 0, QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-        return QStringLiteral("(not found)");
+    if (found.isNull()) return QStringLiteral("(not found)");
     QTextCursor at(const_cast<QTextDocument*>(&doc));
     at.setPosition(found.selectionStart() + 1);
     return describeChar(at.charFormat()) + QStringLiteral(" | ") + describeBlock(at.block());

@@ -26,8 +26,7 @@ namespace {
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(LUMEDRA_SOURCE_DIR "/tests/rtf/data/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
     return file.readAll();
 }
 
@@ -35,8 +34,7 @@ QString plainText(const QByteArray& rtf, bool* ok = nullptr)
 {
     QTextDocument doc;
     const bool read = RtfReader::read(rtf, &doc);
-    if (ok)
-        *ok = read;
+    if (ok) *ok = read;
     // The text as it is, no-break spaces included, one line per paragraph.
     return doc.toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
@@ -104,30 +102,31 @@ void TestRtf::decoding_data()
         << QByteArray("{\\rtf1{\\listtext\\u-10179?\\u-1?\\u8233?\\u1?}b}") << u"\uFFFD\u2028b"_qs;
     QTest::newRow("\\'e3 under 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'e3}") << u"ã"_qs;
     QTest::newRow("\\'e3 under a \\fcharset238 font") << h + "\\f2\\'e3}" << u"ă"_qs;
-    QTest::newRow("\\'e3 under \\ansicpg1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'e3}")
-                                              << u"ă"_qs;
+    QTest::newRow("\\'e3 under \\ansicpg1250")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'e3}") << u"ă"_qs;
     QTest::newRow("\\fcharset204 is Cyrillic") << h + "\\f3\\'c4\\'e0}" << u"Да"_qs;
     QTest::newRow("Windows-1252 0x80-0x9F")
-        << QByteArray("{\\rtf1\\ansi \\'80\\'91\\'92\\'93\\'94\\'96\\'97\\'85}")
-        << u"€‘’“”–—…"_qs;
+        << QByteArray("{\\rtf1\\ansi \\'80\\'91\\'92\\'93\\'94\\'96\\'97\\'85}") << u"€‘’“”–—…"_qs;
     QTest::newRow("Mac Roman") << QByteArray("{\\rtf1\\mac \\'8e\\'87}") << u"éá"_qs;
     QTest::newRow("raw 8-bit text") << QByteArray("{\\rtf1\\ansi ma\xe7\xe3}") << u"maçã"_qs;
     QTest::newRow("Word's Symbol bullet \\u-3913") << h + "\\f1\\u-3913\\'b7}" << u"•"_qs;
     QTest::newRow("Symbol font bytes") << h + "\\f1 p\\'b9\\'a5}" << u"π≠∞"_qs;
     QTest::newRow("text in the Symbol face never keeps the face's codes")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f1 Symbol;}{\\f2 Arial;}}{\\listtext\\f1 a\\f2\\u-3913?}x\\par}")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1 Symbol;}{\\f2 Arial;}}{\\listtext\\f1 "
+                      "a\\f2\\u-3913?}x\\par}")
         << u"α•x"_qs;
     QTest::newRow("an unknown font number is the default font")
-        << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f7 p\\u-3913?}") << u"π•"_qs;
+        << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f7 p\\u-3913?}")
+        << u"π•"_qs;
     QTest::newRow("control word ends at a non-letter")
         << QByteArray("{\\rtf1 x\\emdash-y\\endash;}") << u"x—-y–;"_qs;
     QTest::newRow("only one space is eaten") << QByteArray("{\\rtf1 a\\b  b}") << u"a b"_qs;
-    QTest::newRow("backslash and line end is a paragraph") << QByteArray("{\\rtf1 a\\\nb}")
-                                                           << u"a\nb"_qs;
+    QTest::newRow("backslash and line end is a paragraph")
+        << QByteArray("{\\rtf1 a\\\nb}") << u"a\nb"_qs;
     QTest::newRow("line ends and control characters are not text")
         << QByteArray("{\\rtf1 a\r\nb\x01\x7f\\u127?c}") << u"abc"_qs;
-    QTest::newRow("escaped characters") << QByteArray("{\\rtf1 \\\\\\{\\}\\~\\-\\_}")
-                                        << u"\\{}\u00A0\u00AD\u2011"_qs;
+    QTest::newRow("escaped characters")
+        << QByteArray("{\\rtf1 \\\\\\{\\}\\~\\-\\_}") << u"\\{}\u00A0\u00AD\u2011"_qs;
     QTest::newRow("special characters") << QByteArray("{\\rtf1 \\lquote\\rquote\\ldblquote"
                                                       "\\rdblquote\\bullet\\tab|}")
                                         << u"‘’“”•\t|"_qs;
@@ -149,14 +148,14 @@ void TestRtf::decoding_data()
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt liga\\'e7\\'e3o}}}")
         << u"ligação"_qs;
     QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v oculto}b\\v c\\v0 d}") << u"abd"_qs;
-    QTest::newRow("\\upr takes the Unicode text") << QByteArray("{\\rtf1{\\upr{a}{\\*\\ud{\\u227?}}}}")
-                                                  << u"ã"_qs;
-    QTest::newRow("\\bin data is not text") << QByteArray("{\\rtf1 a{\\pict\\bin3 }{}}b}")
-                                            << u"ab"_qs;
-    QTest::newRow("table cells and rows") << QByteArray("{\\rtf1\\trowd a\\cell b\\cell\\row c}")
-                                          << u"a\tb\t\nc"_qs;
-    QTest::newRow("the last \\par adds no paragraph") << QByteArray("{\\rtf1 a\\par b\\par}")
-                                                      << u"a\nb"_qs;
+    QTest::newRow("\\upr takes the Unicode text")
+        << QByteArray("{\\rtf1{\\upr{a}{\\*\\ud{\\u227?}}}}") << u"ã"_qs;
+    QTest::newRow("\\bin data is not text")
+        << QByteArray("{\\rtf1 a{\\pict\\bin3 }{}}b}") << u"ab"_qs;
+    QTest::newRow("table cells and rows")
+        << QByteArray("{\\rtf1\\trowd a\\cell b\\cell\\row c}") << u"a\tb\t\nc"_qs;
+    QTest::newRow("the last \\par adds no paragraph")
+        << QByteArray("{\\rtf1 a\\par b\\par}") << u"a\nb"_qs;
     QTest::newRow("an explicit empty last paragraph stays")
         << QByteArray("{\\rtf1 a\\par\\pard\\ql }") << u"a\n"_qs;
     QTest::newRow("text after the document's group") << QByteArray("{\\rtf1 a}b") << u"a"_qs;
@@ -180,78 +179,112 @@ void TestRtf::formats_data()
     const QByteArray h = kWordHeader;
     QTest::newRow("defaults") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}} x}") << "x"
                               << "Arial 12 | left";
-    QTest::newRow("character words")
-        << h + "\\b\\i\\ul\\strike\\fs20\\cf1 x}" << "x" << "Times New Roman 10 b i u s #ff0000";
-    QTest::newRow("\\b0 and \\ulnone end them") << h + "\\b\\ul a\\b0\\ulnone x}" << "x"
+    QTest::newRow("character words") << h + "\\b\\i\\ul\\strike\\fs20\\cf1 x}"
+                                     << "x"
+                                     << "Times New Roman 10 b i u s #ff0000";
+    QTest::newRow("\\b0 and \\ulnone end them") << h + "\\b\\ul a\\b0\\ulnone x}"
+                                                << "x"
                                                 << "Times New Roman 12 | left";
-    QTest::newRow("a group restores character format") << h + "{\\b\\cf2 a}x}" << "x"
+    QTest::newRow("a group restores character format") << h + "{\\b\\cf2 a}x}"
+                                                       << "x"
                                                        << "Times New Roman 12 | left";
     QTest::newRow("\\plain resets character format only")
-        << h + "\\qc\\li720\\f2\\b\\fs40 a\\plain x}" << "x"
+        << h + "\\qc\\li720\\f2\\b\\fs40 a\\plain x}"
+        << "x"
         << "Times New Roman 12 | centre li=720";
-    QTest::newRow("\\pard resets paragraph format only")
-        << h + "\\qc\\li720\\b a\\par\\pard x}" << "x" << "Times New Roman 12 b | left";
-    QTest::newRow("a group restores paragraph format")
-        << h + "{\\qr a\\par}x}" << "x" << "Times New Roman 12 | left";
+    QTest::newRow("\\pard resets paragraph format only") << h + "\\qc\\li720\\b a\\par\\pard x}"
+                                                         << "x"
+                                                         << "Times New Roman 12 b | left";
+    QTest::newRow("a group restores paragraph format") << h + "{\\qr a\\par}x}"
+                                                       << "x"
+                                                       << "Times New Roman 12 | left";
     QTest::newRow("alignment and indents")
-        << h + "\\qj\\li1134\\ri567\\fi-283\\sb120\\sa240 x}" << "x"
+        << h + "\\qj\\li1134\\ri567\\fi-283\\sb120\\sa240 x}"
+        << "x"
         << "Times New Roman 12 | justify li=1134 ri=567 fi=-283 sb=120 sa=240";
-    QTest::newRow("\\sl at least") << h + "\\sl1100 x}" << "x" << "Times New Roman 12 | left sl>=1100";
-    QTest::newRow("\\sl exactly") << h + "\\sl-300\\slmult0 x}" << "x"
+    QTest::newRow("\\sl at least") << h + "\\sl1100 x}"
+                                   << "x"
+                                   << "Times New Roman 12 | left sl>=1100";
+    QTest::newRow("\\sl exactly") << h + "\\sl-300\\slmult0 x}"
+                                  << "x"
                                   << "Times New Roman 12 | left sl=300";
-    QTest::newRow("\\sl with \\slmult1") << h + "\\sl360\\slmult1 x}" << "x"
+    QTest::newRow("\\sl with \\slmult1") << h + "\\sl360\\slmult1 x}"
+                                         << "x"
                                          << "Times New Roman 12 | left sl=150%";
-    QTest::newRow("superscript, subscript")
-        << h + "a{\\super x}{\\sub y}{\\up6 z}}" << "z" << "Times New Roman 12 sup | left";
-    QTest::newRow("Word bullet list") << h + "\\pard\\ls1\\fi-360\\li720{\\listtext\\f1\\'b7\\tab}x\\par}"
-                                      << "x" << "Times New Roman 12 | left disc li=720";
+    QTest::newRow("superscript, subscript") << h + "a{\\super x}{\\sub y}{\\up6 z}}"
+                                            << "z"
+                                            << "Times New Roman 12 sup | left";
+    QTest::newRow("Word bullet list")
+        << h + "\\pard\\ls1\\fi-360\\li720{\\listtext\\f1\\'b7\\tab}x\\par}"
+        << "x"
+        << "Times New Roman 12 | left disc li=720";
     QTest::newRow("Word numbered list, second level")
-        << h + "\\pard\\ls1\\ilvl1\\fi-360\\li1440 x\\par}" << "x"
+        << h + "\\pard\\ls1\\ilvl1\\fi-360\\li1440 x\\par}"
+        << "x"
         << "Times New Roman 12 | left decimal li=1440";
     QTest::newRow("WordPad bullet")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1"
                       "\\pnindent0{\\pntxtb\\'B7}}\\fi-720\\li720 x\\par}")
-        << "x" << "Arial 12 | left disc li=720";
+        << "x"
+        << "Arial 12 | left disc li=720";
     QTest::newRow("a later font table leaves text read before it as it was")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Wingdings;}}\\f1 a{\\fonttbl{\\f1 Symbol;}}}")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Wingdings;}}\\f1 a{\\fonttbl{\\f1 Symbol;}}}")
         << u"\uF061"_qs << "Wingdings 12";
     QTest::newRow("TextEdit")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639{\\fonttbl\\f0\\fswiss\\fcharset0 "
-                      "Helvetica;}{\\colortbl;\\red255\\green255\\blue255;\\red0\\green0\\blue255;}"
-                      "\\pard\\tx566\\pardirnatural\\qc\\partightenfactor0\\f0\\fs24 \\cf2 Ol\\'e1}")
-        << "Ol" << "Helvetica 12 #0000ff | centre";
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639{\\fonttbl\\f0\\fswiss\\fcharset0 "
+               "Helvetica;}{\\colortbl;\\red255\\green255\\blue255;\\red0\\green0\\blue255;}"
+               "\\pard\\tx566\\pardirnatural\\qc\\partightenfactor0\\f0\\fs24 \\cf2 Ol\\'e1}")
+        << "Ol"
+        << "Helvetica 12 #0000ff | centre";
 
     // Files written by LibreOffice and by pandoc from tests/rtf/data/*-source.*.
     const QByteArray lo = fixture("libreoffice.rtf");
-    QTest::newRow("LibreOffice: accents") << lo << "coração" << "DejaVu Serif 12 | left sa=283";
+    QTest::newRow("LibreOffice: accents") << lo << "coração"
+                                          << "DejaVu Serif 12 | left sa=283";
     QTest::newRow("LibreOffice: bold, centred") << lo << "Negrito ao centro"
                                                 << "Liberation Serif 12 b | centre sa=283";
-    QTest::newRow("LibreOffice: italic") << lo << "itálico" << "Liberation Serif 12 i | centre sa=283";
+    QTest::newRow("LibreOffice: italic") << lo << "itálico"
+                                         << "Liberation Serif 12 i | centre sa=283";
     QTest::newRow("LibreOffice: underline") << lo << "sublinhado"
                                             << "Liberation Serif 12 u | centre sa=283";
     QTest::newRow("LibreOffice: strikethrough") << lo << "riscado"
                                                 << "Liberation Serif 12 s | centre sa=283";
     QTest::newRow("LibreOffice: colour, right") << lo << "Vermelho"
                                                 << "Liberation Serif 12 #ff0000 | right sa=283";
-    QTest::newRow("LibreOffice: size") << lo << "grande" << "Liberation Serif 18 | right sa=283";
+    QTest::newRow("LibreOffice: size") << lo << "grande"
+                                       << "Liberation Serif 18 | right sa=283";
     QTest::newRow("LibreOffice: justified with indents")
-        << lo << "Parágrafo" << "Liberation Serif 12 | justify li=1134 ri=1134 sa=283";
+        << lo << "Parágrafo"
+        << "Liberation Serif 12 | justify li=1134 ri=1134 sa=283";
     QTest::newRow("LibreOffice: double spacing") << lo << "duplo"
                                                  << "Liberation Serif 12 | left sa=283 sl=200%";
-    QTest::newRow("LibreOffice: bullets") << lo << "Primeiro" << "Liberation Serif 12 | left disc li=709";
+    QTest::newRow("LibreOffice: bullets") << lo << "Primeiro"
+                                          << "Liberation Serif 12 | left disc li=709";
     QTest::newRow("LibreOffice: numbers") << lo << "Dois"
                                           << "Liberation Serif 12 | left decimal li=709 sa=283";
-    QTest::newRow("LibreOffice: font face") << lo << "Letra Comic" << "Comic Neue 12 | left sa=283";
-    QTest::newRow("LibreOffice: superscript") << lo << "2 H" << "Liberation Serif 12 sup | left sa=283";
-    QTest::newRow("LibreOffice: subscript") << lo << "2O" << "Liberation Serif 12 sub";
+    QTest::newRow("LibreOffice: font face") << lo << "Letra Comic"
+                                            << "Comic Neue 12 | left sa=283";
+    QTest::newRow("LibreOffice: superscript") << lo << "2 H"
+                                              << "Liberation Serif 12 sup | left sa=283";
+    QTest::newRow("LibreOffice: subscript") << lo << "2O"
+                                            << "Liberation Serif 12 sub";
     const QByteArray pandoc = fixture("pandoc.rtf");
-    QTest::newRow("pandoc: heading") << pandoc << "Comentários" << "Helvetica 18 b | left sa=180";
-    QTest::newRow("pandoc: strikeout") << pandoc << "riscado" << "Helvetica 12 s | left sa=180";
-    QTest::newRow("pandoc: code") << pandoc << "código" << "Courier 12 | left sa=180";
-    QTest::newRow("pandoc: list item") << pandoc << "Primeiro" << "Helvetica 12 | left li=360 fi=-360";
-    QTest::newRow("pandoc: quotation") << pandoc << "citação" << "Helvetica 12 | left li=720 sa=180";
-    QTest::newRow("pandoc: superscript") << pandoc << "2 e H" << "Helvetica 12 sup";
-    QTest::newRow("pandoc: subscript") << pandoc << "2O" << "Helvetica 12 sub";
+    QTest::newRow("pandoc: heading") << pandoc << "Comentários"
+                                     << "Helvetica 18 b | left sa=180";
+    QTest::newRow("pandoc: strikeout") << pandoc << "riscado"
+                                       << "Helvetica 12 s | left sa=180";
+    QTest::newRow("pandoc: code") << pandoc << "código"
+                                  << "Courier 12 | left sa=180";
+    QTest::newRow("pandoc: list item") << pandoc << "Primeiro"
+                                       << "Helvetica 12 | left li=360 fi=-360";
+    QTest::newRow("pandoc: quotation") << pandoc << "citação"
+                                       << "Helvetica 12 | left li=720 sa=180";
+    QTest::newRow("pandoc: superscript") << pandoc << "2 e H"
+                                         << "Helvetica 12 sup";
+    QTest::newRow("pandoc: subscript") << pandoc << "2O"
+                                       << "Helvetica 12 sub";
 }
 
 void TestRtf::formats()
@@ -281,19 +314,23 @@ void TestRtf::hostileInput_data()
     const QByteArray close(100000, '}');
 
     QTest::newRow("empty file") << QByteArray() << false << QString();
-    QTest::newRow("a text file") << QByteArray("Notas sobre o número de ouro.\n") << false << QString();
+    QTest::newRow("a text file") << QByteArray("Notas sobre o número de ouro.\n") << false
+                                 << QString();
     QTest::newRow("binary garbage") << garbage << false << QString();
-    QTest::newRow("RTF header and garbage") << QByteArray("{\\rtf1 ") + garbage << true << QString();
+    QTest::newRow("RTF header and garbage")
+        << QByteArray("{\\rtf1 ") + garbage << true << QString();
     QTest::newRow("only the header") << QByteArray("  \r\n{\\rtf") << true << QString();
-    QTest::newRow("truncated in a group") << QByteArray("{\\rtf1 a{\\b negrito") << true << "anegrito";
+    QTest::newRow("truncated in a group")
+        << QByteArray("{\\rtf1 a{\\b negrito") << true << "anegrito";
     QTest::newRow("100 000 nested groups") << QByteArray("{\\rtf1 a") + open + "x" << true << "a";
-    QTest::newRow("100 000 nested groups, closed") << QByteArray("{\\rtf1 a") + open + close + "b}"
-                                                   << true << "ab";
+    QTest::newRow("100 000 nested groups, closed")
+        << QByteArray("{\\rtf1 a") + open + close + "b}" << true << "ab";
     QTest::newRow("stray }") << QByteArray("{\\rtf1 a}}b}") << true << "a";
-    QTest::newRow("\\bin with a huge count") << QByteArray("{\\rtf1 a\\bin99999999999999 bcd}") << true
-                                             << "a";
+    QTest::newRow("\\bin with a huge count")
+        << QByteArray("{\\rtf1 a\\bin99999999999999 bcd}") << true << "a";
     QTest::newRow("\\bin without a count") << QByteArray("{\\rtf1 a\\bin b}") << true << "ab";
-    QTest::newRow("\\bin with a negative count") << QByteArray("{\\rtf1 a\\bin-5 b}") << true << "ab";
+    QTest::newRow("\\bin with a negative count")
+        << QByteArray("{\\rtf1 a\\bin-5 b}") << true << "ab";
     QTest::newRow("40-letter control word")
         << QByteArray("{\\rtf1 a\\") + QByteArray(40, 'x') + " b}" << true << "ab";
     QTest::newRow("numbers past 32 bits")
@@ -301,11 +338,12 @@ void TestRtf::hostileInput_data()
         << "a";
     QTest::newRow("cut inside \\'e") << QByteArray("{\\rtf1 a\\'e") << true << "a";
     QTest::newRow("cut inside \\u12") << QByteArray("{\\rtf1 a\\u12") << true << "a";
-    QTest::newRow("ends inside \\pict") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e470d0a") << true
-                                        << "a";
+    QTest::newRow("ends inside \\pict")
+        << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e470d0a") << true << "a";
     QTest::newRow("ends after \\*") << QByteArray("{\\rtf1 a{\\*") << true << "a";
     QTest::newRow("huge \\uc") << QByteArray("{\\rtf1\\uc2000000000\\u233 abc}") << true << "é";
-    QTest::newRow("\\par flood") << QByteArray("{\\rtf1 ") + QByteArray("\\par ").repeated(20000) + "a}"
+    QTest::newRow("\\par flood") << QByteArray("{\\rtf1 ") + QByteArray("\\par ").repeated(20000) +
+                                        "a}"
                                  << true << QString(20000, QLatin1Char('\n')) + "a";
 }
 
@@ -322,8 +360,7 @@ void TestRtf::hostileInput()
         QCOMPARE(doc.toPlainText(), QStringLiteral("antes")); // left as it was
         return;
     }
-    if (!text.isNull())
-        QCOMPARE(doc.toPlainText(), text);
+    if (!text.isNull()) QCOMPARE(doc.toPlainText(), text);
     // What was read writes and reads back the same.
     QTextDocument again;
     QVERIFY(RtfReader::read(RtfWriter::write(doc), &again));
@@ -347,8 +384,10 @@ void TestRtf::roundTrip_data()
         with("truncado ", [](QTextCharFormat& f) { f.setFontStrikeOut(true); });
         with("vermelho ", [](QTextCharFormat& f) { f.setForeground(QColor(255, 0, 0)); });
         with("cor ", [](QTextCharFormat& f) { f.setForeground(QColor(0x12, 0x34, 0x56)); });
-        with("2", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); });
-        with("i", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); });
+        with("2",
+             [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); });
+        with("i",
+             [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); });
         with(" tudo", [](QTextCharFormat& f) {
             f.setFontWeight(QFont::Bold);
             f.setFontItalic(true);
@@ -387,9 +426,8 @@ void TestRtf::roundTrip_data()
         para("pelo menos", [](QTextBlockFormat& f) {
             f.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
         });
-        para("exactamente", [](QTextBlockFormat& f) {
-            f.setLineHeight(20, QTextBlockFormat::FixedHeight);
-        });
+        para("exactamente",
+             [](QTextBlockFormat& f) { f.setLineHeight(20, QTextBlockFormat::FixedHeight); });
         para("proporcional", [](QTextBlockFormat& f) {
             f.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
         });
@@ -458,12 +496,12 @@ void TestRtf::writerOutput_data()
     QTest::addColumn<Build>("build");
     QTest::addColumn<QByteArrayList>("contains");
 
-    QTest::newRow("header") << Build([](QTextCursor& c) { c.insertText(QStringLiteral("x")); })
-                            << QByteArrayList{"{\\rtf1\\ansi\\ansicpg1252\\deff0", "{\\fonttbl{\\f0",
-                                              "{\\colortbl;"};
-    QTest::newRow("\\uN with a code-page fallback") << Build([](QTextCursor& c) {
-        c.insertText(u"ã€φ"_qs);
-    }) << QByteArrayList{"\\u227\\'e3\\u8364\\'80\\u966?"};
+    QTest::newRow("header") << Build([](QTextCursor& c) {
+        c.insertText(QStringLiteral("x"));
+    }) << QByteArrayList{"{\\rtf1\\ansi\\ansicpg1252\\deff0", "{\\fonttbl{\\f0", "{\\colortbl;"};
+    QTest::newRow("\\uN with a code-page fallback")
+        << Build([](QTextCursor& c) { c.insertText(u"ã€φ"_qs); })
+        << QByteArrayList{"\\u227\\'e3\\u8364\\'80\\u966?"};
     QTest::newRow("line spacing right after \\pard") << Build([](QTextCursor& c) {
         QTextBlockFormat f;
         f.setAlignment(Qt::AlignHCenter);
@@ -478,11 +516,13 @@ void TestRtf::writerOutput_data()
         c.insertText(QStringLiteral("2"), up);
         c.insertText(QStringLiteral(" y"), QTextCharFormat());
     }) << QByteArrayList{"{\\plain", "\\super 2}\\plain"};
-    QTest::newRow("a bullet list and its \\listtext") << Build([](QTextCursor& c) {
-        c.createList(QTextListFormat::ListDisc);
-        c.insertText(QStringLiteral("x"));
-    }) << QByteArrayList{"{\\*\\listtable", "\\levelnfc23", "{\\*\\listoverridetable",
-                         "\\ls1\\ilvl0{\\listtext", "\\u8226\\'95\\tab}"};
+    QTest::newRow("a bullet list and its \\listtext")
+        << Build([](QTextCursor& c) {
+               c.createList(QTextListFormat::ListDisc);
+               c.insertText(QStringLiteral("x"));
+           })
+        << QByteArrayList{"{\\*\\listtable", "\\levelnfc23", "{\\*\\listoverridetable",
+                          "\\ls1\\ilvl0{\\listtext", "\\u8226\\'95\\tab}"};
 }
 
 void TestRtf::writerOutput()
@@ -507,12 +547,13 @@ void TestRtf::insertAtCursor_data()
     QTest::newRow("text only: the paragraph keeps its format")
         << QByteArray("{\\rtf1 X}") << u"OláX mundo"_qs << QStringList{"centre"};
     QTest::newRow("a paragraph format without \\par applies to the paragraph")
-        << QByteArray("{\\rtf1\\pard\\sl1100 X}") << u"OláX mundo"_qs << QStringList{"left sl>=1100"};
+        << QByteArray("{\\rtf1\\pard\\sl1100 X}") << u"OláX mundo"_qs
+        << QStringList{"left sl>=1100"};
     QTest::newRow("\\par gives its format to the first part")
         << QByteArray("{\\rtf1\\pard\\qr A\\par B}") << u"OláA\nB mundo"_qs
         << QStringList{"right", "centre"};
-    QTest::newRow("not RTF changes nothing") << QByteArray("X") << u"Olá mundo"_qs
-                                             << QStringList{"centre"};
+    QTest::newRow("not RTF changes nothing")
+        << QByteArray("X") << u"Olá mundo"_qs << QStringList{"centre"};
 }
 
 void TestRtf::insertAtCursor()
