@@ -6,8 +6,8 @@
 
 namespace lumedra::editor {
 
-// The European Portuguese texts of Qt's own file, colour and font dialogs that the translation
-// shipped with Qt (qt_pt_PT.qm) lacks or gets wrong ("Look in:", "Computer", "Cancel",
+// The European Portuguese texts of Qt's own file, colour, font and print dialogs that the
+// translation shipped with Qt (qt_pt_PT.qm) lacks or gets wrong ("Look in:", "Computer", "Cancel",
 // "Cores customizadas", "FIcheiros do tipo:" ...). While an object of this class lives it is
 // installed in the application, ahead of the other translations; the editor keeps one only for
 // as long as it shows one of those dialogs.
