@@ -254,7 +254,7 @@ void Form4::buildToolbar()
         m_texto->setFocus();
     });
     connect(m_espacoLinha, &QComboBox::activated, this, [this](int) {
-        m_texto->setSelLength(m_texto->selLength() + 2);
+        extendSelectionForSpacing();
         applyLineSpacing(m_espacoLinha->currentText().toInt());
         m_texto->setFocus();
     });
@@ -376,8 +376,19 @@ void Form4::copyToClipboard(bool cut)
 void Form4::lineSpacingChosen(int index)
 {
     showText(m_espacoLinha, QString::number(kLineSpacings[index - 1]));
-    m_texto->setSelLength(m_texto->selLength() + 2); // to take in the paragraph end
+    extendSelectionForSpacing();
     applyLineSpacing(m_espacoLinha->currentText().toInt());
+}
+
+void Form4::extendSelectionForSpacing()
+{
+    // Two characters, to take in the paragraph end. The editor was designed where a paragraph
+    // end is two characters (CR LF); here it is one, and it still counts as two.
+    const QString text = m_texto->document()->toRawText();
+    int end = m_texto->selStart() + m_texto->selLength();
+    for (int units = 2; units > 0 && end < m_texto->textLength(); ++end)
+        units -= text.at(end) == QChar::ParagraphSeparator ? 2 : 1;
+    m_texto->setSelLength(end - m_texto->selStart());
 }
 
 void Form4::applyLineSpacing(int spacing)

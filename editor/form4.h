@@ -60,6 +60,7 @@ private:
     void lineSpacingChosen(int index);
     void showSelectionFormat();
     void showToggleState(const QString& key, std::optional<bool> value);
+    void extendSelectionForSpacing();
     void applyLineSpacing(int spacing);
     void openCommentsFile();
     bool saveCommentsFile();

@@ -119,6 +119,8 @@ private slots:
     void withLineSpacing();
     void lineSpacing_data();
     void lineSpacing();
+    void lineSpacingTakesInOneParagraphEnd_data();
+    void lineSpacingTakesInOneParagraphEnd();
     void lineSpacingChangesAgain();
     void save_data();
     void save();
@@ -396,6 +398,30 @@ void TestEditor::lineSpacing()
     QVERIFY(rtf.contains("\\pard\\sl" + QByteArray::number(twips)));
     QVERIFY(isBold(page.texto->document(), 5)); // formats come back too
     QVERIFY(!isBold(page.texto->document(), 2));
+}
+
+void TestEditor::lineSpacingTakesInOneParagraphEnd_data()
+{
+    QTest::addColumn<int>("end");    // of the selection in "O número de ouro" (16 characters)
+    QTest::addColumn<int>("spaced"); // paragraphs that get the spacing
+
+    QTest::newRow("two letters before the end") << 14 << 1;
+    QTest::newRow("one letter before the end") << 15 << 1;
+    QTest::newRow("at the end of the text") << 16 << 1;
+    QTest::newRow("with the paragraph end") << 17 << 2;
+}
+
+void TestEditor::lineSpacingTakesInOneParagraphEnd()
+{
+    QFETCH(int, end);
+    QFETCH(int, spaced);
+    Page page(kSample);
+    page.select(12, end);
+    page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions().at(2)->trigger();
+    int count = 0;
+    for (int i = 0; i < 3; ++i)
+        count += page.block(i).blockFormat().lineHeightType() == QTextBlockFormat::MinimumHeight;
+    QCOMPARE(count, spaced);
 }
 
 void TestEditor::lineSpacingChangesAgain()
