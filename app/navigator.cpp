@@ -3,6 +3,7 @@
 #include "app/navigator.h"
 
 #include "app/empty_page.h"
+#include "editor/form4.h"
 #include "app/form2.h"
 #include "fibonacci/form3.h"
 #include "golden/form1.h"
@@ -63,12 +64,10 @@ void Navigator::load(PageId page)
         connect(m_form3.get(), &fibonacci::Form3::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Comments:
-        m_form4 = std::make_unique<EmptyPage>(QStringLiteral("COMENTÁRIOS"), QPoint(45, 675),
-                                              QSize(15240, 10710),
-                                              QStringLiteral("Fechar este editor"));
-        connect(m_form4.get(), &EmptyPage::leaveRequested, this,
+        m_form4 = std::make_unique<editor::Form4>();
+        connect(m_form4.get(), &editor::Form4::leaveRequested, this,
                 [this] { leave(PageId::Comments, PageId::None); }, queued);
-        connect(m_form4.get(), &EmptyPage::quitRequested, this, &Navigator::quit, queued);
+        connect(m_form4.get(), &editor::Form4::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Instructions:
         m_form5 = std::make_unique<EmptyPage>(QStringLiteral("INSTRUÇÕES"), QPoint(45, 375),
@@ -110,6 +109,10 @@ void Navigator::leave(PageId page, PageId target)
 {
     if (page == PageId::Title || page == PageId::None)
         return;
+    // The reader's notes are never lost unasked: unsaved changes are saved, dropped, or the
+    // page stays.
+    if (page == PageId::Comments && m_form4 && !m_form4->maybeSave())
+        return;
     unload(page);
     // The instructions viewer starts afresh when it is next opened; the other pages wait,
     // loaded, fresh and hidden, for their next visit.
@@ -120,6 +123,8 @@ void Navigator::leave(PageId page, PageId target)
 
 void Navigator::quit()
 {
+    if (m_form4 && !m_form4->maybeSave())
+        return;
     m_quit();
 }
 

@@ -15,6 +15,9 @@ class Form1;
 namespace lumedra::fibonacci {
 class Form3;
 }
+namespace lumedra::editor {
+class Form4;
+}
 namespace lumedra::ui {
 class PageWindow;
 }
@@ -33,6 +36,8 @@ class EmptyPage;
 //   title page, or whichever page was open beneath.
 // - the instructions viewer is unloaded when it is closed and starts afresh the next time.
 // - quit: end the program.
+// Leaving the comments editor, or ending the program, first lets the editor ask about unsaved
+// notes; when the reader cancels, nothing happens.
 // The title page is shown at start and is never hidden.
 class Navigator : public QObject {
     Q_OBJECT
@@ -51,6 +56,7 @@ public:
     ui::PageWindow* page(ui::PageId page) const;
     golden::Form1* golden() const { return m_form1.get(); }
     fibonacci::Form3* fibonacci() const { return m_form3.get(); }
+    editor::Form4* comments() const { return m_form4.get(); }
 
     // What ending the program does (by default: leave the event loop).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -62,7 +68,7 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<golden::Form1> m_form1;
     std::unique_ptr<fibonacci::Form3> m_form3;
-    std::unique_ptr<EmptyPage> m_form4;
+    std::unique_ptr<editor::Form4> m_form4;
     std::unique_ptr<EmptyPage> m_form5;
     std::function<void()> m_quit;
 };

@@ -95,6 +95,48 @@ private slots:
         QCOMPARE(QColor(image.pixel(96, 150)), QColor(Qt::black));
     }
 
+    void rtfCommands()
+    {
+        const QString in = file(QStringLiteral("nota.rtf"));
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\\ansicpg1252 O n\\'famero de {\\b ouro}\\par}");
+        f.close();
+        const Run text = lumedra({QStringLiteral("rtf"), QStringLiteral("text"), in});
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(text.out.trimmed(), QStringLiteral("O número de ouro"));
+
+        const QString out = file(QStringLiteral("normal.rtf"));
+        const Run normalize = lumedra({QStringLiteral("rtf"), QStringLiteral("normalize"), in, out});
+        QCOMPARE(normalize.exitCode, 0);
+        const Run again = lumedra({QStringLiteral("rtf"), QStringLiteral("text"), out});
+        QCOMPARE(again.out.trimmed(), QStringLiteral("O número de ouro"));
+    }
+
+    void rtfCommandFaults()
+    {
+        // A file that is not RTF: a clear message, exit 1, and OUT left as it was.
+        const QString notRtf = file(QStringLiteral("texto.txt"));
+        QFile f(notRtf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("apenas texto\n");
+        f.close();
+        const QString out = file(QStringLiteral("keep.rtf"));
+        QFile keep(out);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("before");
+        keep.close();
+        const Run run = lumedra({QStringLiteral("rtf"), QStringLiteral("normalize"), notRtf, out});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), QByteArray("before"));
+
+        const Run missing = lumedra({QStringLiteral("rtf"), QStringLiteral("text"),
+                                     file(QStringLiteral("nenhum.rtf"))});
+        QCOMPARE(missing.exitCode, 2);
+    }
+
     void usageFaults_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -5,7 +5,9 @@
 // window-manager close requests, and ending the program, also in the middle of a construction.
 #include "app/navigator.h"
 
+#include "../editor/scripted_dialogs.h"
 #include "canvas/palette.h"
+#include "editor/form4.h"
 #include "canvas/step_runner.h"
 #include "fibonacci/form3.h"
 #include "golden/form1.h"
@@ -16,6 +18,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lumedra;
@@ -275,6 +281,76 @@ private slots:
         nav->show(PageId(page));
         choose(nav->page(PageId(page)), QStringLiteral("Abandonar o programa"));
         QCOMPARE(m_quits, 1);
+    }
+
+    void unsavedNotesAreNeverLostUnasked_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        const int cancel = int(editor::Dialogs::SaveAnswer::Cancel);
+        const int discard = int(editor::Dialogs::SaveAnswer::Discard);
+        QTest::newRow("leave, cancelled") << "Fechar este editor" << cancel << false;
+        QTest::newRow("leave, not saved") << "Fechar este editor" << discard << true;
+        QTest::newRow("quit, cancelled") << "Abandonar o programa" << cancel << false;
+        QTest::newRow("quit, not saved") << "Abandonar o programa" << discard << true;
+    }
+    void unsavedNotesAreNeverLostUnasked()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        // The page loads its comments from the working folder when they are there: an empty
+        // folder, so that it loads the copy that ships with the program.
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+        auto nav = makeNavigator();
+        nav->show(PageId::Comments);
+        editor::Form4* page = nav->comments();
+        // The dialogs go with the page when it is unloaded: they leave what they were asked.
+        struct Recorded : ScriptedDialogs {
+            QStringList* out = nullptr;
+            ~Recorded() override { *out = asked; }
+        };
+        QStringList asked;
+        auto dialogs = std::make_unique<Recorded>();
+        dialogs->out = &asked;
+        dialogs->answers.push_back(editor::Dialogs::SaveAnswer(answer));
+        Recorded* script = dialogs.get();
+        page->setDialogs(std::move(dialogs));
+        QTextEdit* text = page->findChild<QTextEdit*>();
+        QVERIFY(text);
+        text->insertPlainText(QStringLiteral("Uma nota sobre o número de ouro."));
+        QVERIFY(page->isModified());
+        QPointer<editor::Form4> before(page);
+
+        choose(page, entry);
+        if (!before.isNull())
+            asked = script->asked;
+        QCOMPARE(asked, QStringList{QStringLiteral("ask")});
+        if (entry == QLatin1String("Abandonar o programa")) {
+            QCOMPARE(m_quits, goesOn ? 1 : 0);
+        } else {
+            QCOMPARE(before.isNull(), goesOn);
+            QCOMPARE(nav->comments()->isVisible(), !goesOn);
+        }
+        if (!goesOn)
+            QVERIFY(page->isModified()); // the notes are still there
+    }
+
+    void unchangedNotesAskNothing()
+    {
+        auto nav = makeNavigator();
+        nav->show(PageId::Comments);
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs* script = dialogs.get();
+        nav->comments()->setDialogs(std::move(dialogs));
+        choose(nav->golden() ? nav->golden() : nav->page(PageId::Title),
+               QStringLiteral("Abandonar o programa"));
+        QCOMPARE(m_quits, 1);
+        QVERIFY(script->asked.isEmpty());
     }
 };
 
