@@ -48,10 +48,11 @@ Rendered renderGolden(int n, int gate)
     page.show();
     page.Command9_Click(n);
     if (gate > 0 && runner.gatesReached() < gate) {
-        return {{}, QStringLiteral("a construção %1 tem %2 paragens; não há paragem %3")
-                        .arg(n)
-                        .arg(runner.gatesReached())
-                        .arg(gate)};
+        return {{},
+                QStringLiteral("a construção %1 tem %2 paragens; não há paragem %3")
+                    .arg(n)
+                    .arg(runner.gatesReached())
+                    .arg(gate)};
     }
     return {page.canvasView()->snapshot(), {}};
 }
@@ -92,10 +93,12 @@ Rendered render(const RenderRequest& request)
         m.hasMatch() && m.captured(1) == QLatin1String("rabbits"))
         return renderRabbits(m.captured(2).toInt(), request.gate);
     if (fibonacci.match(request.figure).hasMatch())
-        return {{}, QStringLiteral("as figuras da página de Fibonacci ainda não são desenhadas "
-                                   "nesta versão")};
-    return {{}, QStringLiteral("figura desconhecida: %1 (lumedra --help mostra as figuras)")
-                    .arg(request.figure)};
+        return {{},
+                QStringLiteral("as figuras da página de Fibonacci ainda não são desenhadas "
+                               "nesta versão")};
+    return {{},
+            QStringLiteral("figura desconhecida: %1 (lumedra --help mostra as figuras)")
+                .arg(request.figure)};
 }
 
 } // namespace
@@ -118,7 +121,8 @@ int renderCommand(const QStringList& args)
                 request.gate = value.toInt(&ok);
                 if (!ok || request.gate < 1) {
                     printError(QStringLiteral("render: --gate quer um número inteiro positivo, "
-                                              "não %1").arg(value));
+                                              "não %1")
+                                   .arg(value));
                     return 2;
                 }
             }

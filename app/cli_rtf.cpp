@@ -44,14 +44,16 @@ int rtfCommand(const QStringList& args)
     const QString command = args.value(0);
     if (command == QLatin1String("text") && args.size() == 2) {
         QTextDocument doc;
-        if (const int status = readRtf(args.at(1), &doc)) return status;
+        if (const int status = readRtf(args.at(1), &doc))
+            return status;
         const QByteArray text = doc.toPlainText().toUtf8() + '\n';
         std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
         return 0;
     }
     if (command == QLatin1String("normalize") && args.size() == 3) {
         QTextDocument doc;
-        if (const int status = readRtf(args.at(1), &doc)) return status;
+        if (const int status = readRtf(args.at(1), &doc))
+            return status;
         QSaveFile out(args.at(2)); // OUT is replaced whole or not at all
         const QByteArray rtf = rtf::RtfWriter::write(doc);
         if (!out.open(QIODevice::WriteOnly) || out.write(rtf) != rtf.size() || !out.commit()) {

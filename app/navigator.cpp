@@ -3,8 +3,8 @@
 #include "app/navigator.h"
 
 #include "app/empty_page.h"
-#include "editor/form4.h"
 #include "app/form2.h"
+#include "editor/form4.h"
 #include "fibonacci/form3.h"
 #include "golden/form1.h"
 
@@ -52,33 +52,36 @@ void Navigator::load(PageId page)
     case PageId::Golden:
         m_form1 = std::make_unique<golden::Form1>();
         connect(m_form1.get(), &golden::Form1::showRequested, this, &Navigator::show, queued);
-        connect(m_form1.get(), &golden::Form1::leaveRequested, this,
-                [this](PageId target) { leave(PageId::Golden, target); }, queued);
+        connect(
+            m_form1.get(), &golden::Form1::leaveRequested, this,
+            [this](PageId target) { leave(PageId::Golden, target); }, queued);
         connect(m_form1.get(), &golden::Form1::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Fibonacci:
         m_form3 = std::make_unique<fibonacci::Form3>();
         connect(m_form3.get(), &fibonacci::Form3::showRequested, this, &Navigator::show, queued);
-        connect(m_form3.get(), &fibonacci::Form3::leaveRequested, this,
-                [this](PageId target) { leave(PageId::Fibonacci, target); }, queued);
+        connect(
+            m_form3.get(), &fibonacci::Form3::leaveRequested, this,
+            [this](PageId target) { leave(PageId::Fibonacci, target); }, queued);
         connect(m_form3.get(), &fibonacci::Form3::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Comments:
         m_form4 = std::make_unique<editor::Form4>();
-        connect(m_form4.get(), &editor::Form4::leaveRequested, this,
-                [this] { leave(PageId::Comments, PageId::None); }, queued);
+        connect(
+            m_form4.get(), &editor::Form4::leaveRequested, this,
+            [this] { leave(PageId::Comments, PageId::None); }, queued);
         connect(m_form4.get(), &editor::Form4::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Instructions:
         m_form5 = std::make_unique<EmptyPage>(QStringLiteral("INSTRUÇÕES"), QPoint(45, 375),
                                               QSize(9330, 10700), QStringLiteral("Fechar"));
-        connect(m_form5.get(), &EmptyPage::leaveRequested, this,
-                [this] { leave(PageId::Instructions, PageId::None); }, queued);
+        connect(
+            m_form5.get(), &EmptyPage::leaveRequested, this,
+            [this] { leave(PageId::Instructions, PageId::None); }, queued);
         connect(m_form5.get(), &EmptyPage::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Title:
-    case PageId::None:
-        break;
+    case PageId::None: break;
     }
 }
 

@@ -84,9 +84,8 @@ QList<qreal> dashPattern(int style)
 
 Canvas::Canvas(QSize innerPixels)
     : m_image(innerPixels, QImage::Format_RGB32), m_width(innerPixels.width()),
-      m_height(innerPixels.height()), m_foreColor(QBColor(0)),
-      m_backColor(QBColor(15)), m_fillColor(QBColor(0)),
-      m_fontName(QStringLiteral("MS Sans Serif"))
+      m_height(innerPixels.height()), m_foreColor(QBColor(0)), m_backColor(QBColor(15)),
+      m_fillColor(QBColor(0)), m_fontName(QStringLiteral("MS Sans Serif"))
 {
     m_image.setDotsPerMeterX(kDotsPerMeter96);
     m_image.setDotsPerMeterY(kDotsPerMeter96);
@@ -180,7 +179,6 @@ QPointF Canvas::toDevice(double x, double y) const
 {
     return {x * m_sx + m_ox, y * m_sy + m_oy};
 }
-
 
 QPointF Canvas::toWorld(QPointF device) const
 {
@@ -329,18 +327,10 @@ bool Canvas::drawThinLine(QPoint a, QPoint b, QRgb color)
     };
     const QRgb pen = color | 0xff000000u;
     switch (m_drawMode) {
-    case CopyPen:
-        walk([pen](QRgb* p) { *p = pen; });
-        break;
-    case NotMergePen:
-        walk([color](QRgb* p) { *p = ~(color | *p) | 0xff000000u; });
-        break;
-    case Invert:
-        walk([](QRgb* p) { *p = ~*p | 0xff000000u; });
-        break;
-    default:
-        walk([mode = m_drawMode, color](QRgb* p) { *p = rasterOp(mode, color, *p); });
-        break;
+    case CopyPen: walk([pen](QRgb* p) { *p = pen; }); break;
+    case NotMergePen: walk([color](QRgb* p) { *p = ~(color | *p) | 0xff000000u; }); break;
+    case Invert: walk([](QRgb* p) { *p = ~*p | 0xff000000u; }); break;
+    default: walk([mode = m_drawMode, color](QRgb* p) { *p = rasterOp(mode, color, *p); }); break;
     }
     return true;
 }
@@ -361,8 +351,8 @@ void Canvas::LineB(float x1, float y1, float x2, float y2, QRgb color)
     prepareBrush(false, 0);
     QPainter& p = painter();
     // Pixel centres of the corners, so that the outline covers both corner pixels.
-    p.drawRect(QRectF(QPointF(r.topLeft()) + QPointF(0.5, 0.5),
-                      QSizeF(r.width() - 1, r.height() - 1)));
+    p.drawRect(
+        QRectF(QPointF(r.topLeft()) + QPointF(0.5, 0.5), QSizeF(r.width() - 1, r.height() - 1)));
     markDirty(QRectF(r), m_drawWidth);
     m_currentX = x2;
     m_currentY = y2;
@@ -478,7 +468,8 @@ inline void Canvas::stamp(int px, int py, QRgb color)
         if (unsigned(px) >= unsigned(w) || unsigned(py) >= unsigned(h))
             return;
         QRgb* pixel = bits + py * stride + px;
-        *pixel = m_drawMode == CopyPen ? (color | 0xff000000u) : rasterOp(m_drawMode, color, *pixel);
+        *pixel =
+            m_drawMode == CopyPen ? (color | 0xff000000u) : rasterOp(m_drawMode, color, *pixel);
         markDirtyPixel(px, py, 0);
         return;
     }

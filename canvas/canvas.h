@@ -188,7 +188,7 @@ private:
     // (it may then be shared), so that the next write goes through QImage and copies first.
     mutable QRgb* m_bits = nullptr;
     qsizetype m_stride = 0; // in pixels
-    double m_width;  // of the image, in pixels
+    double m_width;         // of the image, in pixels
     double m_height;
 
     int m_scaleMode = ScalePixels;

@@ -6,8 +6,8 @@
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace lumedra {
 

@@ -15,7 +15,8 @@ QRgb QBColor(int index);
 // A colour from its red, green and blue components, 0..255 each.
 constexpr QRgb RGB(int r, int g, int b)
 {
-    return 0xff000000u | (uint32_t(r & 0xff) << 16) | (uint32_t(g & 0xff) << 8) | uint32_t(b & 0xff);
+    return 0xff000000u | (uint32_t(r & 0xff) << 16) | (uint32_t(g & 0xff) << 8) |
+           uint32_t(b & 0xff);
 }
 
 // A colour written in the designs' form &H00BBGGRR& (blue in the high byte).

@@ -137,7 +137,8 @@ DialogTexts::~DialogTexts()
 
 QString DialogTexts::translate(const char* context, const char* sourceText, const char*, int) const
 {
-    if (!context || !sourceText) return {};
+    if (!context || !sourceText)
+        return {};
     for (const Text& t : kTexts) {
         if (std::strcmp(t.context, context) == 0 && std::strcmp(t.source, sourceText) == 0)
             return QString::fromUtf8(t.portuguese);

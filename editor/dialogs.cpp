@@ -23,7 +23,8 @@ QString Dialogs::openFileName(QWidget* parent, const QString& filter)
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     return dialog.selectedFiles().first();
 }
 
@@ -36,7 +37,8 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& folder, const QStr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     return dialog.selectedFiles().first();
 }
 
@@ -52,7 +54,8 @@ std::optional<QColor> Dialogs::color(QWidget* parent, const QColor& initial)
 {
     const DialogTexts texts;
     const QColor chosen = QColorDialog::getColor(initial, parent, QObject::tr("Cor das letras"));
-    if (!chosen.isValid()) return std::nullopt;
+    if (!chosen.isValid())
+        return std::nullopt;
     return chosen;
 }
 
@@ -62,7 +65,8 @@ std::optional<Dialogs::FontChoice> Dialogs::font(QWidget* parent, const FontChoi
     FontDialog dialog(parent);
     dialog.setCurrentFont(initial.font);
     dialog.setCurrentColor(initial.color);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
     return FontChoice{dialog.currentFont(), dialog.currentColor()};
 }
 
@@ -71,7 +75,8 @@ bool Dialogs::print(QWidget* parent, QTextDocument* document)
     const DialogTexts texts;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     document->print(&printer);
     return true;
 }
@@ -88,8 +93,10 @@ Dialogs::SaveAnswer Dialogs::askToSave(QWidget* parent)
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
-    if (box.clickedButton() == save) return SaveAnswer::Save;
-    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
 }
 

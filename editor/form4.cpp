@@ -156,21 +156,20 @@ bool Form4::isModified() const
 
 bool Form4::maybeSave()
 {
-    if (!isModified()) return true;
-    switch (m_dialogs->askToSave(this)) {
-    case Dialogs::SaveAnswer::Save:
-        return saveCommentsFile();
-    case Dialogs::SaveAnswer::Discard:
+    if (!isModified())
         return true;
-    case Dialogs::SaveAnswer::Cancel:
-        break;
+    switch (m_dialogs->askToSave(this)) {
+    case Dialogs::SaveAnswer::Save: return saveCommentsFile();
+    case Dialogs::SaveAnswer::Discard: return true;
+    case Dialogs::SaveAnswer::Cancel: break;
     }
     return false;
 }
 
 void Form4::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
-    if (m_form6) delete m_form6; // it shows the dialogs it was given
+    if (m_form6)
+        delete m_form6; // it shows the dialogs it was given
     m_dialogs = std::move(dialogs);
 }
 
@@ -197,12 +196,14 @@ void Form4::buildToolbar()
 
     int x = 2;
     for (const ButtonSpec& spec : kButtons) {
-        if (spec.gapBefore) x += 3 * kPlaceholderPx;
+        if (spec.gapBefore)
+            x += 3 * kPlaceholderPx;
         const QString key = QString::fromUtf8(spec.key);
         auto* b = new ToolbarButton(key, spec.kind, m_toolbar);
         const QIcon ours(QStringLiteral(":/editor/%1.svg").arg(QLatin1String(spec.asset)));
         b->setIcon(spec.themeIcon ? QIcon::fromTheme(QLatin1String(spec.themeIcon), ours) : ours);
-        if (spec.toolTip) b->setToolTip(QString::fromUtf8(spec.toolTip));
+        if (spec.toolTip)
+            b->setToolTip(QString::fromUtf8(spec.toolTip));
         const int width =
             spec.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
         b->setGeometry(x, 1, width, kButtonHeightPx);
@@ -266,7 +267,8 @@ void Form4::load()
     // there are fewer.
     QStringList families;
     for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family)) families << family;
+        if (!QFontDatabase::isPrivateFamily(family))
+            families << family;
     }
     std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -366,7 +368,8 @@ void Form4::buttonClicked(ToolbarButton* b)
 void Form4::copyToClipboard(bool cut)
 {
     QApplication::clipboard()->clear();
-    if (!m_texto->textCursor().hasSelection()) return;
+    if (!m_texto->textCursor().hasSelection())
+        return;
     if (cut)
         m_texto->cut();
     else
@@ -426,7 +429,8 @@ void Form4::showSelectionFormat()
     const std::optional<int> alignment = m_texto->selAlignment();
     for (ToolbarButton* b : {left, centre, right})
         b->setMixed(!alignment);
-    if (!alignment) return;
+    if (!alignment)
+        return;
     // The matching button is pressed; the other two keep their state.
     if (*alignment == 0)
         left->setChecked(true);
@@ -438,9 +442,11 @@ void Form4::showSelectionFormat()
 
 void Form4::openCommentsFile()
 {
-    if (!maybeSave()) return; // notes are not replaced without a question
+    if (!maybeSave())
+        return; // notes are not replaced without a question
     const QString name = m_dialogs->openFileName(this, kOpenFilter);
-    if (name.isEmpty()) return;
+    if (name.isEmpty())
+        return;
     if (!m_texto->loadFile(name)) {
         m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
                            QStringLiteral("Houve um erro na abertura do ficheiro  ") +
@@ -455,7 +461,8 @@ bool Form4::saveCommentsFile()
     const QString folder = QCoreApplication::applicationDirPath();
     for (;;) {
         QString name = m_dialogs->saveFileName(this, folder, kSaveFilter, QStringLiteral("rtf"));
-        if (name.isEmpty()) return false;
+        if (name.isEmpty())
+            return false;
         const QString suffix = QFileInfo(name).suffix();
         if (suffix.isEmpty()) {
             name += QStringLiteral(".rtf");
@@ -477,12 +484,14 @@ bool Form4::saveCommentsFile()
 void Form4::chooseFont()
 {
     const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(this, m_lastFont);
-    if (!choice) return;
+    if (!choice)
+        return;
     m_lastFont = *choice;
     const QFont& font = choice->font;
     QTextCharFormat format;
     format.setFontFamilies(QStringList{font.family()});
-    if (font.pointSizeF() > 0) format.setFontPointSize(font.pointSizeF());
+    if (font.pointSizeF() > 0)
+        format.setFontPointSize(font.pointSizeF());
     format.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
     format.setFontItalic(font.italic());
     format.setFontUnderline(font.underline());
@@ -498,7 +507,8 @@ void Form4::chooseFont()
 
 void Form4::showFindDialog()
 {
-    if (!m_form6) m_form6 = new Form6(m_texto, m_dialogs.get(), this);
+    if (!m_form6)
+        m_form6 = new Form6(m_texto, m_dialogs.get(), this);
     m_form6->showForSearch();
 }
 

@@ -32,9 +32,12 @@ const char* const kRtfTypes[] = {
 int alignmentCode(Qt::Alignment a)
 {
     a &= Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter) return 2;
-    if (a & Qt::AlignRight) return 1;
-    if (a & Qt::AlignJustify) return 3;
+    if (a & Qt::AlignHCenter)
+        return 2;
+    if (a & Qt::AlignRight)
+        return 1;
+    if (a & Qt::AlignJustify)
+        return 3;
     return 0;
 }
 
@@ -48,7 +51,8 @@ std::vector<QTextBlock> selectedBlocks(const QTextCursor& cursor)
     std::vector<QTextBlock> blocks;
     for (QTextBlock b = doc->findBlock(start); b.isValid(); b = b.next()) {
         blocks.push_back(b);
-        if (b == last) break;
+        if (b == last)
+            break;
     }
     return blocks;
 }
@@ -122,7 +126,8 @@ void RichTextArea::setSelText(const QString& text)
 void RichTextArea::changeSelCase(bool upper)
 {
     QTextCursor c = textCursor();
-    if (!c.hasSelection()) return;
+    if (!c.hasSelection())
+        return;
     const int start = c.selectionStart();
     const int end = c.selectionEnd();
     struct Run {
@@ -146,7 +151,8 @@ void RichTextArea::changeSelCase(bool upper)
     c.beginEditBlock();
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         const QString changed = upper ? run->text.toUpper() : run->text.toLower();
-        if (changed == run->text) continue;
+        if (changed == run->text)
+            continue;
         QTextCursor at(document());
         at.setPosition(run->position);
         at.setPosition(run->position + int(run->text.size()), QTextCursor::KeepAnchor);
@@ -176,7 +182,8 @@ void RichTextArea::setSelRtf(const QByteArray& rtf)
 std::optional<bool> RichTextArea::selCharState(bool (*test)(const QTextCharFormat&)) const
 {
     const QTextCursor c = textCursor();
-    if (!c.hasSelection()) return test(currentCharFormat());
+    if (!c.hasSelection())
+        return test(currentCharFormat());
     const int start = c.selectionStart();
     const int end = c.selectionEnd();
     bool any = false;
@@ -185,14 +192,17 @@ std::optional<bool> RichTextArea::selCharState(bool (*test)(const QTextCharForma
          b = b.next()) {
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (std::max(start, f.position()) >= std::min(end, f.position() + f.length())) continue;
+            if (std::max(start, f.position()) >= std::min(end, f.position() + f.length()))
+                continue;
             const bool value = test(f.charFormat());
             any = any || value;
             all = all && value;
-            if (any && !all) return std::nullopt;
+            if (any && !all)
+                return std::nullopt;
         }
     }
-    if (!any && all) return test(currentCharFormat()); // only paragraph ends are selected
+    if (!any && all)
+        return test(currentCharFormat()); // only paragraph ends are selected
     return all;
 }
 
@@ -225,7 +235,8 @@ std::optional<bool> RichTextArea::selBullet() const
         any = any || listed;
         all = all && listed;
     }
-    if (any && !all) return std::nullopt;
+    if (any && !all)
+        return std::nullopt;
     return all;
 }
 
@@ -234,7 +245,8 @@ std::optional<int> RichTextArea::selAlignment() const
     std::optional<int> value;
     for (const QTextBlock& b : selectedBlocks(textCursor())) {
         const int code = alignmentCode(b.blockFormat().alignment());
-        if (value && *value != code) return std::nullopt;
+        if (value && *value != code)
+            return std::nullopt;
         value = code;
     }
     return value;
@@ -316,7 +328,8 @@ void RichTextArea::setSelFontName(const QString& family)
 
 void RichTextArea::setSelFontSize(double points)
 {
-    if (points <= 0) return;
+    if (points <= 0)
+        return;
     QTextCharFormat f;
     f.setFontPointSize(points);
     mergeCurrentCharFormat(f);
@@ -345,9 +358,11 @@ void RichTextArea::setSelRightIndent(double cm)
 bool RichTextArea::loadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
+    if (file.error() != QFileDevice::NoError)
+        return false;
     return loadRtf(bytes);
 }
 
@@ -368,22 +383,26 @@ bool RichTextArea::loadRtf(const QByteArray& rtf)
 bool RichTextArea::saveFile(const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     const QByteArray bytes = rtf::RtfWriter::write(*document());
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) return false;
+    if (!file.commit())
+        return false;
     document()->setModified(false);
     return true;
 }
 
 int RichTextArea::find(const QString& text, int start)
 {
-    if (text.isEmpty()) return -1;
+    if (text.isEmpty())
+        return -1;
     const QTextCursor found = document()->find(text, std::clamp(start, 0, textLength()));
-    if (found.isNull()) return -1;
+    if (found.isNull())
+        return -1;
     setTextCursor(found);
     return found.selectionStart();
 }
@@ -401,7 +420,8 @@ QMimeData* RichTextArea::createMimeDataFromSelection() const
 bool RichTextArea::canInsertFromMimeData(const QMimeData* source) const
 {
     for (const char* type : kRtfTypes) {
-        if (source->hasFormat(QString::fromLatin1(type))) return true;
+        if (source->hasFormat(QString::fromLatin1(type)))
+            return true;
     }
     return source->hasText();
 }
@@ -412,12 +432,14 @@ void RichTextArea::insertFromMimeData(const QMimeData* source)
     bool done = false;
     for (const char* type : kRtfTypes) {
         const QString name = QString::fromLatin1(type);
-        if (!done && source->hasFormat(name)) done = rtf::RtfReader::insert(source->data(name), c);
+        if (!done && source->hasFormat(name))
+            done = rtf::RtfReader::insert(source->data(name), c);
     }
     if (!done && source->hasText()) {
         const QString text = source->text();
         done = rtf::RtfReader::insert(bytesOf(text), c);
-        if (!done) c.insertText(text);
+        if (!done)
+            c.insertText(text);
     }
     setTextCursor(c);
     ensureCursorVisible();

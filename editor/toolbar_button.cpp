@@ -13,12 +13,14 @@ ToolbarButton::ToolbarButton(const QString& key, Kind kind, QWidget* parent) : Q
     setFocusPolicy(Qt::NoFocus); // the editor keeps the focus, and with it the selection
     setIconSize(QSize(16, 16));
     setCheckable(kind == Kind::TwoState);
-    if (kind == Kind::DropDown) setPopupMode(QToolButton::MenuButtonPopup);
+    if (kind == Kind::DropDown)
+        setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void ToolbarButton::setMixed(bool mixed)
 {
-    if (m_mixed == mixed) return;
+    if (m_mixed == mixed)
+        return;
     m_mixed = mixed;
     update();
 }
@@ -26,7 +28,8 @@ void ToolbarButton::setMixed(bool mixed)
 void ToolbarButton::paintEvent(QPaintEvent* event)
 {
     QToolButton::paintEvent(event);
-    if (!m_mixed) return;
+    if (!m_mixed)
+        return;
     QPainter painter(this);
     QColor hatch = palette().color(QPalette::Highlight);
     hatch.setAlpha(110);

@@ -54,7 +54,7 @@ constexpr int kBotaoDLefts[8] = {180, 822, 1464, 2106, 2748, 3390, 4032, 4680};
 constexpr int kFWLefts[6] = {1680, 2268, 2856, 3444, 4032, 4620};
 
 const char* const kMonthNames[Form3::kMonths] = {"Janeiro", "Fevereiro", "Março",
-                                                "Abril",   "Maio",      "Junho"};
+                                                 "Abril",   "Maio",      "Junho"};
 
 // A picture of the page: the month texts made from their sources are in ":/fibonacci/", the
 // drawings of the pairs and the hutch in ":/rabbits/".
@@ -92,8 +92,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(sansSerif());
-    button->setGeometry(rectTw(geometryTw.x(), geometryTw.y(), geometryTw.width(),
-                               geometryTw.height()));
+    button->setGeometry(
+        rectTw(geometryTw.x(), geometryTw.y(), geometryTw.width(), geometryTw.height()));
     return button;
 }
 
@@ -120,10 +120,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
+    case QEvent::TouchEnd: return true;
+    default: return false;
     }
 }
 
@@ -162,10 +160,10 @@ void Form3::buildLayout()
 {
     QWidget* page = content();
 
-    m_label9 = ui::makeLabel(page, QStringLiteral("Label9"),
-                             QStringLiteral("OS COELHOS DE FIBONACCI"),
-                             ui::designFont(QStringLiteral("Comic Sans MS"), 26.25, true), kRed,
-                             QPoint(928, 60), QSize(7815, 735));
+    m_label9 =
+        ui::makeLabel(page, QStringLiteral("Label9"), QStringLiteral("OS COELHOS DE FIBONACCI"),
+                      ui::designFont(QStringLiteral("Comic Sans MS"), 26.25, true), kRed,
+                      QPoint(928, 60), QSize(7815, 735));
     m_label9->setAlignment(Qt::AlignCenter);
 
     m_view = new CanvasView(m_canvas, kCanvasBorder, page);
@@ -212,10 +210,10 @@ void Form3::buildCanvasOverlays()
     m_line2 = new ui::LineShape(Qt::Vertical, px(9300 - 180), 1, black, v);
     m_line2->setObjectName(QStringLiteral("Line2"));
     m_line2->placeStartAt(v->twipsToWidget(1440, 180));
-    m_label2 = canvasLabel(v, QStringLiteral("Label2"), QStringLiteral("Mês"), black,
-                           QPoint(120, 360));
-    m_label7 = canvasLabel(v, QStringLiteral("Label7"), QStringLiteral("Número"), black,
-                           QPoint(720, 240));
+    m_label2 =
+        canvasLabel(v, QStringLiteral("Label2"), QStringLiteral("Mês"), black, QPoint(120, 360));
+    m_label7 =
+        canvasLabel(v, QStringLiteral("Label7"), QStringLiteral("Número"), black, QPoint(720, 240));
     m_label8 = canvasLabel(v, QStringLiteral("Label8"), QStringLiteral("de casais"), black,
                            QPoint(660, 420));
     const char* const counts[kMonths] = {"1", "1", "2", "3", "5", "8"};
@@ -295,8 +293,9 @@ void Form3::buildCanvasOverlays()
 void Form3::buildRabbitsFrame(QGroupBox* frame)
 {
     for (int i = 1; i <= kRabbitButtons; ++i) {
-        m_botao[size_t(i)] = makeButton(frame, QStringLiteral("Botão_%1").arg(i),
-                                        QString::number(i), QRect(kBotaoLefts[i - 1], 480, 435, 435));
+        m_botao[size_t(i)] =
+            makeButton(frame, QStringLiteral("Botão_%1").arg(i), QString::number(i),
+                       QRect(kBotaoLefts[i - 1], 480, 435, 435));
         connect(m_botao[size_t(i)], &QPushButton::clicked, this, [this, i] { Botao_Click(i); });
     }
 
@@ -329,18 +328,18 @@ void Form3::buildRabbitsFrame(QGroupBox* frame)
     connect(m_reiniciar, &QPushButton::clicked, this, &Form3::Reiniciar_Click);
 
     for (int k = 0; k < kMonths; ++k) {
-        m_image3[size_t(k)] = makePicture(frame, QStringLiteral("Image3_%1").arg(k),
-                                          QSize(5175, 5415),
-                                          asset(QStringLiteral("fibonacci/image3_%1.svg").arg(k)));
+        m_image3[size_t(k)] =
+            makePicture(frame, QStringLiteral("Image3_%1").arg(k), QSize(5175, 5415),
+                        asset(QStringLiteral("fibonacci/image3_%1.svg").arg(k)));
     }
 }
 
 void Form3::buildDominoFrame(QGroupBox* frame)
 {
     for (int n = 1; n <= 5; ++n) {
-        m_domino[size_t(n)] = makeButton(frame, QStringLiteral("Dominó%1").arg(n),
-                                         QString::number(n),
-                                         QRect(kDominoLefts[n - 1], 480, 495, 495));
+        m_domino[size_t(n)] =
+            makeButton(frame, QStringLiteral("Dominó%1").arg(n), QString::number(n),
+                       QRect(kDominoLefts[n - 1], 480, 495, 495));
     }
     m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320));
     m_imageDO->move(pointTw(60, 2160));
@@ -349,9 +348,9 @@ void Form3::buildDominoFrame(QGroupBox* frame)
 void Form3::buildIllusionsFrame(QGroupBox* frame)
 {
     for (int n = 1; n <= 6; ++n) {
-        m_botaoI[size_t(n)] = makeButton(frame, QStringLiteral("BotãoI%1").arg(n),
-                                         QString::number(n),
-                                         QRect(kBotaoILefts[n - 1], 600, 495, 495));
+        m_botaoI[size_t(n)] =
+            makeButton(frame, QStringLiteral("BotãoI%1").arg(n), QString::number(n),
+                       QRect(kBotaoILefts[n - 1], 600, 495, 495));
     }
     const QFont instructions = ui::designFont(QStringLiteral("Comic Sans MS"), 8.25, true);
     ui::makeLabel(frame, QStringLiteral("Label12"),
@@ -372,9 +371,9 @@ void Form3::buildIllusionsFrame(QGroupBox* frame)
 void Form3::buildMiscFrame(QGroupBox* frame)
 {
     for (int n = 1; n <= 8; ++n) {
-        m_botaoD[size_t(n)] = makeButton(frame, QStringLiteral("BotãoD%1").arg(n),
-                                         QString::number(n),
-                                         QRect(kBotaoDLefts[n - 1], 360, 435, 435));
+        m_botaoD[size_t(n)] =
+            makeButton(frame, QStringLiteral("BotãoD%1").arg(n), QString::number(n),
+                       QRect(kBotaoDLefts[n - 1], 360, 435, 435));
     }
     ui::makeLabel(frame, QStringLiteral("Label14"), QStringLiteral("Fibonacci word:"), sansSerif(),
                   kBlue, QPoint(240, 1140));
@@ -482,9 +481,9 @@ void Form3::ClearFibonacciCanvas()
     }
     for (WorldPicture* s : m_sprites)
         s->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_label2, m_label5, m_label7, m_label8,
-                                                       m_line1, m_line2, m_image10, m_setaH,
-                                                       m_setaV, m_image5, m_label13})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_label2, m_label5, m_label7, m_label8, m_line1, m_line2,
+                                         m_image10, m_setaH, m_setaV, m_image5, m_label13})
         w->hide();
 }
 
@@ -497,8 +496,8 @@ void Form3::SSTab1_Click()
     switch (tab) {
     case 0:
         for (QWidget* w : std::initializer_list<QWidget*>{m_label2, m_label5, m_label7, m_label8,
-                                                           m_line1, m_line2, m_image10,
-                                                           m_image2[1], m_mes[1], m_casais[1]})
+                                                          m_line1, m_line2, m_image10, m_image2[1],
+                                                          m_mes[1], m_casais[1]})
             w->show();
         m_label9->setText(QStringLiteral("COELHOS DE FIBONACCI"));
         break;

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 namespace lumedra::fibonacci {
 
 namespace {
@@ -78,8 +77,7 @@ StepScript bringBack(WorldPicture* parent, WorldPicture* young, double from, dou
 
 // The lines from each pair to itself and to its young in the new row, (x1, y1, x2, y2) each,
 // in the current pen, if "Com linhas a apontar a descendência" is ticked now.
-template <size_t N>
-void drawLines(Form3& page, const float (&lines)[N][4])
+template <size_t N> void drawLines(Form3& page, const float (&lines)[N][4])
 {
     if (!page.Check1()->isChecked())
         return;
@@ -97,8 +95,8 @@ constexpr float kLines8[][4] = {{-20, -4, -20, -10},
                                 {10, -4, 10, -10},
                                 {30, -4, 30, -10},
                                 {34, -2, 50, -10}};
-constexpr float kLines9[][4] = {{-20, -14, -20, -20}, {0, -14, 0, -20},    {10, -14, 10, -20},
-                                {30, -14, 30, -20},   {50, -14, 50, -20},  {-16, -12, -10, -20},
+constexpr float kLines9[][4] = {{-20, -14, -20, -20}, {0, -14, 0, -20},   {10, -14, 10, -20},
+                                {30, -14, 30, -20},   {50, -14, 50, -20}, {-16, -12, -10, -20},
                                 {14, -12, 20, -20},   {34, -12, 40, -20}};
 
 constexpr double kPauseMs = 1000;

@@ -20,15 +20,15 @@ using Construction = StepScript (*)(Form1& page);
 Construction constructionRoutine(int n);
 
 // The constructions, one source file per group.
-StepScript Construction1(Form1& page); // extreme and mean ratio
-StepScript Construction2(Form1& page); // Pythagorean triangle and the bisector of C
-StepScript Construction3(Form1& page); // equilateral triangle in its circle
-StepScript Construction4(Form1& page); // three concentric circles and a tangent
-StepScript Construction5(Form1& page); // square inscribed in a semicircle
-StepScript Construction6(Form1& page); // the regular pentagon and its diagonals
-StepScript Construction7(Form1& page); // right triangle 1, 2 and a midpoint found with arcs
-StepScript Construction8(Form1& page); // equilateral triangle on the height of another
-StepScript Construction9(Form1& page); // three equal circles in a semicircle
+StepScript Construction1(Form1& page);  // extreme and mean ratio
+StepScript Construction2(Form1& page);  // Pythagorean triangle and the bisector of C
+StepScript Construction3(Form1& page);  // equilateral triangle in its circle
+StepScript Construction4(Form1& page);  // three concentric circles and a tangent
+StepScript Construction5(Form1& page);  // square inscribed in a semicircle
+StepScript Construction6(Form1& page);  // the regular pentagon and its diagonals
+StepScript Construction7(Form1& page);  // right triangle 1, 2 and a midpoint found with arcs
+StepScript Construction8(Form1& page);  // equilateral triangle on the height of another
+StepScript Construction9(Form1& page);  // three equal circles in a semicircle
 StepScript Construction10(Form1& page); // three equal segments on a half-line
 StepScript Construction11(Form1& page); // equilateral triangle, square and circle
 StepScript Construction12(Form1& page); // a segment and three circles

@@ -46,12 +46,9 @@ constexpr int kWeightArcA8 = 24; // construction 8, ~6 000 points
 std::span<const ArcPoints> pointArcs(int n)
 {
     switch (n) {
-    case 7:
-        return kArcs7;
-    case 8:
-        return kArcs8;
-    default:
-        return {};
+    case 7: return kArcs7;
+    case 8: return kArcs8;
+    default: return {};
     }
 }
 

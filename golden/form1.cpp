@@ -23,8 +23,8 @@
 
 namespace lumedra::golden {
 
-using ui::px;
 using ui::pointTw;
+using ui::px;
 using ui::rectTw;
 
 namespace {
@@ -34,7 +34,8 @@ constexpr int kCanvasBorder = 2;
 constexpr int kCanvasInner = 640 - 2 * kCanvasBorder;
 
 // Lefts of the twelve buttons of a row and tops of the four rows, in twips inside Frame2.
-constexpr int kButtonLefts[12] = {120, 545, 970, 1395, 1820, 2245, 2670, 3095, 3520, 3945, 4370, 4800};
+constexpr int kButtonLefts[12] = {120,  545,  970,  1395, 1820, 2245,
+                                  2670, 3095, 3520, 3945, 4370, 4800};
 constexpr int kButtonTops[4] = {300, 720, 1140, 1560};
 
 const QColor kRed(255, 0, 0);
@@ -43,7 +44,8 @@ const QColor kBlue(0, 0, 255);
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : ui::PageWindow(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710), parent),
+    : ui::PageWindow(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710),
+                     parent),
       m_canvas(QSize(kCanvasInner, kCanvasInner))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -91,7 +93,8 @@ void Form1::buildLayout()
         int width;
         QRgb color;
     };
-    const Bar bars[4] = {{0, 0, 0}, {4500, 2, QBColor(12)}, {2625, 2, QBColor(10)}, {7125, 1, QBColor(9)}};
+    const Bar bars[4] = {
+        {0, 0, 0}, {4500, 2, QBColor(12)}, {2625, 2, QBColor(10)}, {7125, 1, QBColor(9)}};
     for (int k = 1; k <= 3; ++k) {
         m_shapes[size_t(k)] = new ui::LineShape(Qt::Horizontal, px(bars[k].lengthTw), bars[k].width,
                                                 QColor::fromRgb(bars[k].color), m_view);
@@ -109,7 +112,8 @@ void Form1::buildLayout()
         auto* button = new QPushButton(QString::number(n), m_frame2);
         button->setObjectName(QStringLiteral("Command9_%1").arg(n));
         button->setFont(buttonFont);
-        button->setGeometry(rectTw(kButtonLefts[(n - 1) % 12], kButtonTops[(n - 1) / 12], 315, 315));
+        button->setGeometry(
+            rectTw(kButtonLefts[(n - 1) % 12], kButtonTops[(n - 1) / 12], 315, 315));
         button->setStyleSheet(QStringLiteral("padding: 0px;"));
         connect(button, &QPushButton::clicked, this, [this, n] { Command9_Click(n); });
         m_command9[size_t(n)] = button;
@@ -127,7 +131,8 @@ void Form1::buildLayout()
         picture->setObjectName(QStringLiteral("Image2_%1").arg(i));
         const bool empty = i == 0 || i == 39 || i == 40;
         picture->resize(empty ? ui::sizeTw(4575, 5355) : ui::sizeTw(4770, 7830));
-        const QString path = QStringLiteral(":/golden/image2_%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+        const QString path =
+            QStringLiteral(":/golden/image2_%1.svg").arg(i, 2, 10, QLatin1Char('0'));
         if (!empty && QFile::exists(path))
             picture->setSource(path);
         m_image2[size_t(i)] = picture;
@@ -142,7 +147,8 @@ void Form1::buildMenus()
 {
     QMenu* file = fileMenu();
     QAction* closePage = file->addAction(QStringLiteral("Fechar esta página"));
-    connect(closePage, &QAction::triggered, this, [this] { emit leaveRequested(ui::PageId::None); });
+    connect(closePage, &QAction::triggered, this,
+            [this] { emit leaveRequested(ui::PageId::None); });
     QAction* quit = file->addAction(QStringLiteral("Abandonar o programa"));
     connect(quit, &QAction::triggered, this, &Form1::quitRequested);
 
@@ -237,8 +243,8 @@ void Form1::FinishConstruction()
 void Form1::setContinuarFace(bool yellow)
 {
     QPalette palette = m_continuar->palette();
-    const QColor face = yellow ? QColor(255, 255, 0)
-                               : QPalette().color(QPalette::Active, QPalette::Button);
+    const QColor face =
+        yellow ? QColor(255, 255, 0) : QPalette().color(QPalette::Active, QPalette::Button);
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::Inactive, QPalette::Button, face);
     m_continuar->setPalette(palette);

@@ -29,8 +29,8 @@ const Substitution* find(const QString& face)
 
 QFont::StyleHint hintFor(const QString& face)
 {
-    const bool serif = face.contains(QLatin1String("Serif"), Qt::CaseInsensitive)
-                       && !face.contains(QLatin1String("Sans"), Qt::CaseInsensitive);
+    const bool serif = face.contains(QLatin1String("Serif"), Qt::CaseInsensitive) &&
+                       !face.contains(QLatin1String("Sans"), Qt::CaseInsensitive);
     return serif ? QFont::Serif : QFont::SansSerif;
 }
 

@@ -12,8 +12,8 @@
 namespace lumedra::ui {
 
 PageWindow::PageWindow(const QString& caption, QPoint positionTw, QSize sizeTw, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(caption);
     m_content = new QWidget(this);

@@ -21,8 +21,14 @@ constexpr int px(double twips)
     return static_cast<int>(p < 0 ? p - 0.5 : p + 0.5);
 }
 
-constexpr QPoint pointTw(double left, double top) { return {px(left), px(top)}; }
-constexpr QSize sizeTw(double width, double height) { return {px(width), px(height)}; }
+constexpr QPoint pointTw(double left, double top)
+{
+    return {px(left), px(top)};
+}
+constexpr QSize sizeTw(double width, double height)
+{
+    return {px(width), px(height)};
+}
 constexpr QRect rectTw(double left, double top, double width, double height)
 {
     return {pointTw(left, top), sizeTw(width, height)};

@@ -33,8 +33,7 @@ double dotsOf(int n)
     const double L = std::sqrt(80.0);
     const double phi = (std::sqrt(5.0) + 1) / 2;
     switch (n) {
-    case 13:
-        return double(CountedLoop(-2, 5, 0.001).rounds());
+    case 13: return double(CountedLoop(-2, 5, 0.001).rounds());
     case 18:
         return double(CountedLoop(4 / L + 0.01, 1.573, 0.0001).rounds() +
                       2 * CountedLoop(-6, L - 2, 0.0001).rounds() +
@@ -43,8 +42,7 @@ double dotsOf(int n)
         return 4 * double(2 * CountedLoop(0, 1, 0.001).rounds() +
                           2 * CountedLoop(phi * phi - phi, phi * phi + phi, 0.001).rounds() +
                           CountedLoop(-phi * phi * phi, phi * phi * phi, 0.001).rounds());
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

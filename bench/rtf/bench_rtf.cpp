@@ -45,7 +45,8 @@ std::unique_ptr<QTextDocument> sampleDocument(qsizetype rtfBytes)
                                : n % 11 == 0 ? Qt::AlignRight
                                : n % 5 == 0  ? Qt::AlignJustify
                                              : Qt::AlignLeft);
-            if (n % 13 == 0) block.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
+            if (n % 13 == 0)
+                block.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
             if (n % 9 == 0) {
                 block.setLeftMargin(2 / 2.54 * 96);
                 block.setRightMargin(2 / 2.54 * 96);
@@ -60,15 +61,21 @@ std::unique_ptr<QTextDocument> sampleDocument(qsizetype rtfBytes)
             for (int w = 0; w < 40; ++w) {
                 QTextCharFormat f = plain;
                 const int k = (n * 31 + w * 7) % 23;
-                if (k == 1) f.setFontWeight(QFont::Bold);
-                if (k == 2) f.setFontItalic(true);
-                if (k == 3) f.setFontUnderline(true);
-                if (k == 4) f.setForeground(QColor(200, 30, 30));
-                if (k == 5) f.setFontPointSize(16);
+                if (k == 1)
+                    f.setFontWeight(QFont::Bold);
+                if (k == 2)
+                    f.setFontItalic(true);
+                if (k == 3)
+                    f.setFontUnderline(true);
+                if (k == 4)
+                    f.setForeground(QColor(200, 30, 30));
+                if (k == 5)
+                    f.setFontPointSize(16);
                 c.insertText(words.at((n + w) % words.size()) + QLatin1Char(' '), f);
             }
         }
-        if (lumedra::rtf::RtfWriter::write(*doc).size() >= rtfBytes) return doc;
+        if (lumedra::rtf::RtfWriter::write(*doc).size() >= rtfBytes)
+            return doc;
     }
 }
 
@@ -137,7 +144,8 @@ BENCHMARK(openEditor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     lumedra::ui::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);

@@ -15,7 +15,8 @@ namespace {
 const char16_t* tableFor(int number)
 {
     for (int i = 0; i < kCodePageTableCount; ++i) {
-        if (kCodePageTables[i].number == number) return kCodePageTables[i].upper;
+        if (kCodePageTables[i].number == number)
+            return kCodePageTables[i].upper;
     }
     return nullptr;
 }
@@ -34,9 +35,11 @@ constexpr MultiByte kMultiByte[] = {
 const char* systemNameFor(int number)
 {
     for (const auto& m : kMultiByte) {
-        if (m.number != number) continue;
+        if (m.number != number)
+            continue;
         for (const char* name : m.names) {
-            if (name && QStringDecoder(name).isValid()) return name;
+            if (name && QStringDecoder(name).isValid())
+                return name;
         }
     }
     return nullptr;
@@ -114,10 +117,14 @@ CodePage::CodePage(int number)
 
 char16_t CodePage::toUnicode(unsigned char byte) const
 {
-    if (m_number == kSymbol) return symbolToUnicode(byte);
-    if (m_number == kPrivateUse) return byte < 0x20 ? byte : char16_t(0xF000 + byte);
-    if (byte < 0x80) return byte;
-    if (m_table) return m_table[byte - 0x80];
+    if (m_number == kSymbol)
+        return symbolToUnicode(byte);
+    if (m_number == kPrivateUse)
+        return byte < 0x20 ? byte : char16_t(0xF000 + byte);
+    if (byte < 0x80)
+        return byte;
+    if (m_table)
+        return m_table[byte - 0x80];
     return 0xFFFD;
 }
 
@@ -137,46 +144,26 @@ QString CodePage::decode(QByteArrayView bytes) const
 int CodePage::fromCharset(int charset, int documentCodePage)
 {
     switch (charset) {
-    case 0:
-        return 1252; // ANSI
-    case 2:
-        return kSymbol; // symbol
-    case 77:
-        return 10000; // Mac Roman
-    case 128:
-        return 932; // Shift-JIS
-    case 129:
-        return 949; // Hangul
-    case 130:
-        return 1361; // Johab
-    case 134:
-        return 936; // GB2312
-    case 136:
-        return 950; // Big5
-    case 161:
-        return 1253; // Greek
-    case 162:
-        return 1254; // Turkish
-    case 163:
-        return 1258; // Vietnamese
-    case 177:
-        return 1255; // Hebrew
-    case 178:
-        return 1256; // Arabic
-    case 186:
-        return 1257; // Baltic
-    case 204:
-        return 1251; // Cyrillic
-    case 222:
-        return 874; // Thai
-    case 238:
-        return 1250; // Eastern European
-    case 254:
-        return 437; // PC 437
-    case 255:
-        return 850; // OEM
-    default:
-        return documentCodePage;
+    case 0: return 1252;    // ANSI
+    case 2: return kSymbol; // symbol
+    case 77: return 10000;  // Mac Roman
+    case 128: return 932;   // Shift-JIS
+    case 129: return 949;   // Hangul
+    case 130: return 1361;  // Johab
+    case 134: return 936;   // GB2312
+    case 136: return 950;   // Big5
+    case 161: return 1253;  // Greek
+    case 162: return 1254;  // Turkish
+    case 163: return 1258;  // Vietnamese
+    case 177: return 1255;  // Hebrew
+    case 178: return 1256;  // Arabic
+    case 186: return 1257;  // Baltic
+    case 204: return 1251;  // Cyrillic
+    case 222: return 874;   // Thai
+    case 238: return 1250;  // Eastern European
+    case 254: return 437;   // PC 437
+    case 255: return 850;   // OEM
+    default: return documentCodePage;
     }
 }
 
@@ -184,7 +171,8 @@ char16_t CodePage::symbolToUnicode(unsigned char byte)
 {
     if (byte >= 0x20) {
         const char16_t ch = kSymbolTable[byte - 0x20];
-        if (ch) return ch;
+        if (ch)
+            return ch;
     }
     return char16_t(0xF000 + byte);
 }
@@ -192,7 +180,8 @@ char16_t CodePage::symbolToUnicode(unsigned char byte)
 int CodePage::unicodeToSymbol(char16_t ch)
 {
     for (std::size_t i = 0; i < kSymbolTable.size(); ++i) {
-        if (kSymbolTable[i] == ch) return int(i) + 0x20;
+        if (kSymbolTable[i] == ch)
+            return int(i) + 0x20;
     }
     return -1;
 }
@@ -203,7 +192,8 @@ int CodePage::toWindows1252(char16_t ch)
         return ch; // ASCII, and the upper half that Windows-1252 shares with Latin-1
     static const char16_t* const upper = tableFor(kWindows1252);
     for (int i = 0; i < 0x20; ++i) {
-        if (upper[i] == ch && ch != 0xFFFD) return 0x80 + i;
+        if (upper[i] == ch && ch != 0xFFFD)
+            return 0x80 + i;
     }
     return -1;
 }

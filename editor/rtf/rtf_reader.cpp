@@ -389,10 +389,8 @@ bool isDestination(W kind)
     case W::ListText:
     case W::Upr:
     case W::TextDest:
-    case W::SkipDest:
-        return true;
-    default:
-        return false;
+    case W::SkipDest: return true;
+    default: return false;
     }
 }
 
@@ -406,9 +404,12 @@ inline bool isDigit(char c)
 }
 inline int hexValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -495,7 +496,8 @@ void cleanText(QString& text)
 void mapSymbolCodes(QString& text, const QTextCharFormat& format)
 {
     const QStringList families = format.fontFamilies().toStringList();
-    if (families.isEmpty() || !isSymbolFontName(families.first())) return;
+    if (families.isEmpty() || !isSymbolFontName(families.first()))
+        return;
     for (QChar& c : text) {
         if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
             c = QChar(CodePage::symbolToUnicode(static_cast<unsigned char>(c.unicode() - 0xF000)));
@@ -588,7 +590,8 @@ private:
             if (c == '{') {
                 ++depth;
             } else if (c == '}') {
-                if (--depth == 0) return true;
+                if (--depth == 0)
+                    return true;
             } else if (c == '\\' && m_p < m_end) {
                 if (!isLetter(*m_p)) {
                     ++m_p; // an escaped character: \{ \} \\ cannot open or close a group
@@ -610,7 +613,8 @@ private:
     // Skips the rest of the current group and closes it.
     void skipCurrentGroup(int nestedOpen = 0)
     {
-        if (scanToGroupEnd(1 + nestedOpen)) closeGroup();
+        if (scanToGroupEnd(1 + nestedOpen))
+            closeGroup();
     }
 
     void setDest(Dest dest)
@@ -619,9 +623,7 @@ private:
         g().dest = dest;
         g().opened = true;
         switch (dest) {
-        case Dest::Skip:
-            skipCurrentGroup();
-            break;
+        case Dest::Skip: skipCurrentGroup(); break;
         case Dest::FontTable:
             m_fontId = -1;
             m_fontName.clear();
@@ -654,8 +656,7 @@ private:
                 m_listText.clear();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -663,17 +664,17 @@ private:
     {
         if (closing.dest == Dest::FontTable && !m_fontName.isEmpty())
             commitFont(); // an entry without its ';'
-        if (!closing.opened) return;
+        if (!closing.opened)
+            return;
         switch (closing.dest) {
-        case Dest::List:
-            m_listDefs[m_listId] = m_list;
-            break;
+        case Dest::List: m_listDefs[m_listId] = m_list; break;
         case Dest::ListLevel:
             if (m_levelIndex < int(m_list.styles.size()))
                 m_list.styles[m_levelIndex++] = levelStyle(m_levelNfc, m_levelText);
             break;
         case Dest::ListOverride:
-            if (m_overrideLs > 0) m_overrides[m_overrideLs] = m_overrideListId;
+            if (m_overrideLs > 0)
+                m_overrides[m_overrideLs] = m_overrideListId;
             break;
         case Dest::PnDef:
             if (!m_stack.empty()) {
@@ -685,8 +686,7 @@ private:
                 g().para.pnStyle = m_pnCont ? 0 : style;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -703,23 +703,27 @@ private:
         has = false;
         while (m_p < m_end && isDigit(*m_p)) {
             has = true;
-            if (value < 10'000'000'000LL) value = value * 10 + (*m_p - '0');
+            if (value < 10'000'000'000LL)
+                value = value * 10 + (*m_p - '0');
             ++m_p;
         }
-        if (m_p < m_end && *m_p == ' ') ++m_p; // the one space that ends a control word
+        if (m_p < m_end && *m_p == ' ')
+            ++m_p; // the one space that ends a control word
         return negative ? -value : value;
     }
 
     void skipBinary(long long count)
     {
-        if (count <= 0) return;
+        if (count <= 0)
+            return;
         const long long left = m_end - m_p;
         m_p += std::min(count, left);
     }
 
     void control()
     {
-        if (m_p >= m_end) return;
+        if (m_p >= m_end)
+            return;
         const char c = *m_p;
         if (isLetter(c)) {
             const char* s = m_p;
@@ -733,7 +737,8 @@ private:
             if (name.size() <= std::size_t(kMaxWordLength)) {
                 const auto& table = words();
                 const auto it = table.find(name);
-                if (it != table.end()) info = it->second;
+                if (it != table.end())
+                    info = it->second;
             }
             word(info, has, param, raw);
             return;
@@ -747,7 +752,8 @@ private:
                 ++m_p;
                 ++digits;
             }
-            if (digits < 2 || starredSkip()) return; // a cut \'h is dropped
+            if (digits < 2 || starredSkip())
+                return; // a cut \'h is dropped
             if (m_skip > 0) {
                 --m_skip; // one fallback character after \uN
                 return;
@@ -756,10 +762,12 @@ private:
             return;
         }
         if (c == '*') {
-            if (!m_stack.empty()) g().starred = true;
+            if (!m_stack.empty())
+                g().starred = true;
             return;
         }
-        if (starredSkip()) return;
+        if (starredSkip())
+            return;
         if (m_skip > 0) {
             --m_skip;
             return;
@@ -767,31 +775,21 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}':
-            putChar(char16_t(c));
-            break;
-        case '~':
-            putChar(0x00A0);
-            break;
-        case '-':
-            putChar(0x00AD);
-            break;
-        case '_':
-            putChar(0x2011);
-            break;
+        case '}': putChar(char16_t(c)); break;
+        case '~': putChar(0x00A0); break;
+        case '-': putChar(0x00AD); break;
+        case '_': putChar(0x2011); break;
         case '\r':
-        case '\n':
-            endParagraph();
-            break;
-        default:
-            break; // \| \: and the like mean nothing here
+        case '\n': endParagraph(); break;
+        default: break; // \| \: and the like mean nothing here
         }
     }
 
     // A token other than a destination word after \* skips the group.
     bool starredSkip()
     {
-        if (m_stack.empty() || !g().starred) return false;
+        if (m_stack.empty() || !g().starred)
+            return false;
         skipCurrentGroup();
         return true;
     }
@@ -801,10 +799,12 @@ private:
         const char* s = m_p;
         while (m_p < m_end) {
             const char c = *m_p;
-            if (c == '\\' || c == '{' || c == '}') break;
+            if (c == '\\' || c == '{' || c == '}')
+                break;
             ++m_p;
         }
-        if (m_stack.empty()) return;
+        if (m_stack.empty())
+            return;
         if (g().starred) {
             bool onlyBlank = true;
             for (const char* q = s; q < m_p; ++q)
@@ -826,7 +826,8 @@ private:
     void feedBytes(const char* s, const char* e)
     {
         const Dest dest = g().dest;
-        if (!takesText(dest)) return;
+        if (!takesText(dest))
+            return;
         while (s < e) {
             const auto b = static_cast<unsigned char>(*s);
             if (b == '\r' || b == '\n') {
@@ -863,7 +864,8 @@ private:
 
     void word(const WordInfo& info, bool has, int param, long long raw)
     {
-        if (m_stack.empty()) return;
+        if (m_stack.empty())
+            return;
         if (info.kind == W::Bin) {
             skipBinary(has ? raw : 0);
             return;
@@ -883,80 +885,60 @@ private:
         Group& grp = g();
         const bool on = !has || param != 0;
         switch (info.kind) {
-        case W::Unknown:
-            break;
+        case W::Unknown: break;
         // destinations
-        case W::FontTbl:
-            setDest(Dest::FontTable);
-            break;
-        case W::ColorTbl:
-            setDest(Dest::ColorTable);
-            break;
-        case W::ListTable:
-            setDest(Dest::ListTable);
-            break;
+        case W::FontTbl: setDest(Dest::FontTable); break;
+        case W::ColorTbl: setDest(Dest::ColorTable); break;
+        case W::ListTable: setDest(Dest::ListTable); break;
         case W::List:
-            if (grp.dest == Dest::ListTable) setDest(Dest::List);
+            if (grp.dest == Dest::ListTable)
+                setDest(Dest::List);
             break;
         case W::ListLevel:
-            if (grp.dest == Dest::List) setDest(Dest::ListLevel);
+            if (grp.dest == Dest::List)
+                setDest(Dest::ListLevel);
             break;
         case W::LevelText:
-            if (grp.dest == Dest::ListLevel) setDest(Dest::LevelText);
+            if (grp.dest == Dest::ListLevel)
+                setDest(Dest::LevelText);
             break;
-        case W::ListOverrideTable:
-            setDest(Dest::ListOverrideTable);
-            break;
+        case W::ListOverrideTable: setDest(Dest::ListOverrideTable); break;
         case W::ListOverride:
-            if (grp.dest == Dest::ListOverrideTable) setDest(Dest::ListOverride);
+            if (grp.dest == Dest::ListOverrideTable)
+                setDest(Dest::ListOverride);
             break;
-        case W::Pn:
-            setDest(Dest::PnDef);
-            break;
-        case W::ListText:
-            setDest(Dest::ListText);
-            break;
-        case W::Upr:
-            setDest(Dest::Ignore);
-            break;
+        case W::Pn: setDest(Dest::PnDef); break;
+        case W::ListText: setDest(Dest::ListText); break;
+        case W::Upr: setDest(Dest::Ignore); break;
         case W::TextDest:
-            if (grp.dest == Dest::Ignore || grp.dest == Dest::Text) setDest(Dest::Text);
+            if (grp.dest == Dest::Ignore || grp.dest == Dest::Text)
+                setDest(Dest::Text);
             break;
-        case W::SkipDest:
-            setDest(Dest::Skip);
-            break;
+        case W::SkipDest: setDest(Dest::Skip); break;
         // document
-        case W::Ansi:
-            setDocumentCodePage(1252);
-            break;
-        case W::Mac:
-            setDocumentCodePage(10000);
-            break;
-        case W::Pc:
-            setDocumentCodePage(437);
-            break;
-        case W::Pca:
-            setDocumentCodePage(850);
-            break;
+        case W::Ansi: setDocumentCodePage(1252); break;
+        case W::Mac: setDocumentCodePage(10000); break;
+        case W::Pc: setDocumentCodePage(437); break;
+        case W::Pca: setDocumentCodePage(850); break;
         case W::AnsiCpg:
-            if (param > 0) setDocumentCodePage(param);
+            if (param > 0)
+                setDocumentCodePage(param);
             break;
         case W::Deff:
             m_defaultFont = param;
             m_fmtValid = false;
             break;
-        case W::Uc:
-            grp.uc = std::clamp(param, 0, 64);
-            break;
+        case W::Uc: grp.uc = std::clamp(param, 0, 64); break;
         case W::U:
-            if (has) unicode(param);
+            if (has)
+                unicode(param);
             break;
-        case W::Bin:
-            break;
+        case W::Bin: break;
         // tables
         case W::F:
             if (grp.dest == Dest::FontTable) {
-                if (!m_fontName.isEmpty()) commitFont();
+                if (!m_fontName.isEmpty())
+                    commitFont();
                 m_fontId = param;
                 m_fontCharset = -1;
                 m_fontCodePage = 0;
@@ -993,7 +975,8 @@ private:
                 m_overrideListId = param;
             break;
         case W::LevelNfc:
-            if (grp.dest == Dest::ListLevel) m_levelNfc = param;
+            if (grp.dest == Dest::ListLevel)
+                m_levelNfc = param;
             break;
         case W::Ls:
             if (grp.dest == Dest::ListOverride) {
@@ -1007,77 +990,33 @@ private:
             grp.para.level = std::clamp(param, 0, 8);
             paragraphWord();
             break;
-        case W::PnLvlBlt:
-            m_pnBullet = true;
-            break;
-        case W::PnLvlBody:
-            m_pnBody = true;
-            break;
-        case W::PnLvlCont:
-            m_pnCont = true;
-            break;
-        case W::PnLvl:
-            m_pnBody = true;
-            break;
-        case W::PnDec:
-            m_pnNumber = QTextListFormat::ListDecimal;
-            break;
-        case W::PnLcLtr:
-            m_pnNumber = QTextListFormat::ListLowerAlpha;
-            break;
-        case W::PnUcLtr:
-            m_pnNumber = QTextListFormat::ListUpperAlpha;
-            break;
-        case W::PnLcRm:
-            m_pnNumber = QTextListFormat::ListLowerRoman;
-            break;
-        case W::PnUcRm:
-            m_pnNumber = QTextListFormat::ListUpperRoman;
-            break;
+        case W::PnLvlBlt: m_pnBullet = true; break;
+        case W::PnLvlBody: m_pnBody = true; break;
+        case W::PnLvlCont: m_pnCont = true; break;
+        case W::PnLvl: m_pnBody = true; break;
+        case W::PnDec: m_pnNumber = QTextListFormat::ListDecimal; break;
+        case W::PnLcLtr: m_pnNumber = QTextListFormat::ListLowerAlpha; break;
+        case W::PnUcLtr: m_pnNumber = QTextListFormat::ListUpperAlpha; break;
+        case W::PnLcRm: m_pnNumber = QTextListFormat::ListLowerRoman; break;
+        case W::PnUcRm: m_pnNumber = QTextListFormat::ListUpperRoman; break;
         // character format
-        case W::Plain:
-            grp.chr = CharProps{};
-            break;
-        case W::B:
-            grp.chr.bold = on;
-            break;
-        case W::I:
-            grp.chr.italic = on;
-            break;
-        case W::Ul:
-            grp.chr.underline = on;
-            break;
-        case W::UlNone:
-            grp.chr.underline = false;
-            break;
-        case W::Strike:
-            grp.chr.strike = on;
-            break;
-        case W::V:
-            grp.chr.hidden = on;
-            break;
+        case W::Plain: grp.chr = CharProps{}; break;
+        case W::B: grp.chr.bold = on; break;
+        case W::I: grp.chr.italic = on; break;
+        case W::Ul: grp.chr.underline = on; break;
+        case W::UlNone: grp.chr.underline = false; break;
+        case W::Strike: grp.chr.strike = on; break;
+        case W::V: grp.chr.hidden = on; break;
         case W::Fs:
             grp.chr.halfPoints = (has && param > 0) ? std::min(param, kMaxHalfPoints) : 24;
             break;
-        case W::Cf:
-            grp.chr.color = std::max(param, 0);
-            break;
-        case W::Super:
-            grp.chr.vertical = 1;
-            break;
-        case W::Sub:
-            grp.chr.vertical = 2;
-            break;
-        case W::NoSuperSub:
-            grp.chr.vertical = 0;
-            break;
+        case W::Cf: grp.chr.color = std::max(param, 0); break;
+        case W::Super: grp.chr.vertical = 1; break;
+        case W::Sub: grp.chr.vertical = 2; break;
+        case W::NoSuperSub: grp.chr.vertical = 0; break;
         // raised and lowered text (LibreOffice writes superscripts so)
-        case W::Up:
-            grp.chr.vertical = (!has || param > 0) ? 1 : 0;
-            break;
-        case W::Dn:
-            grp.chr.vertical = (!has || param > 0) ? 2 : 0;
-            break;
+        case W::Up: grp.chr.vertical = (!has || param > 0) ? 1 : 0; break;
+        case W::Dn: grp.chr.vertical = (!has || param > 0) ? 2 : 0; break;
         // paragraph format
         case W::Pard:
             grp.para = ParaProps{};
@@ -1129,11 +1068,10 @@ private:
             break;
         // text
         case W::Par:
-            if (grp.dest == Dest::Text) endParagraph();
+            if (grp.dest == Dest::Text)
+                endParagraph();
             break;
-        case W::Char:
-            putChar(info.ch);
-            break;
+        case W::Char: putChar(info.ch); break;
         }
     }
 
@@ -1141,7 +1079,8 @@ private:
 
     void paragraphWord()
     {
-        if (g().dest == Dest::Text) m_paraWords = true;
+        if (g().dest == Dest::Text)
+            m_paraWords = true;
     }
 
     void setDocumentCodePage(int number)
@@ -1180,9 +1119,11 @@ private:
             return m_fontDecoder;
         }
         const int id = g().chr.font < 0 ? m_defaultFont : g().chr.font;
-        if (id == m_decoderFont && m_decoderCurrent) return *m_decoderCurrent;
+        if (id == m_decoderFont && m_decoderCurrent)
+            return *m_decoderCurrent;
         auto it = m_decoders.find(id);
-        if (it == m_decoders.end()) it = m_decoders.emplace(id, CodePage(codePageOfFont(id))).first;
+        if (it == m_decoders.end())
+            it = m_decoders.emplace(id, CodePage(codePageOfFont(id))).first;
         m_decoderFont = id;
         m_decoderCurrent = &it->second;
         return it->second;
@@ -1192,19 +1133,25 @@ private:
     const FontDef* fontDef(int id) const
     {
         auto it = m_fonts.find(id);
-        if (it == m_fonts.end()) it = m_fonts.find(m_defaultFont);
+        if (it == m_fonts.end())
+            it = m_fonts.find(m_defaultFont);
         return it == m_fonts.end() ? nullptr : &it->second;
     }
 
     int codePageOfFont(int id) const
     {
         const FontDef* def = fontDef(id);
-        if (!def) return m_docCodePage;
+        if (!def)
+            return m_docCodePage;
         const FontDef& font = *def;
-        if (isSymbolFontName(font.name)) return CodePage::kSymbol;
-        if (font.codePage > 0) return font.codePage;
-        if (font.charset == 2) return CodePage::kPrivateUse;
-        if (font.charset >= 0) return CodePage::fromCharset(font.charset, m_docCodePage);
+        if (isSymbolFontName(font.name))
+            return CodePage::kSymbol;
+        if (font.codePage > 0)
+            return font.codePage;
+        if (font.charset == 2)
+            return CodePage::kPrivateUse;
+        if (font.charset >= 0)
+            return CodePage::fromCharset(font.charset, m_docCodePage);
         return m_docCodePage;
     }
 
@@ -1222,21 +1169,24 @@ private:
 
     void pushByte(unsigned char byte)
     {
-        if (m_stack.empty() || !takesText(g().dest)) return;
+        if (m_stack.empty() || !takesText(g().dest))
+            return;
         const CodePage& cp = decoder();
         if (cp.isSingleByte()) {
             putChar(cp.toUnicode(byte));
             return;
         }
         // Multi-byte pages decode whole runs, since a character spans two bytes.
-        if (!m_bytes.isEmpty() && m_bytesCodePage.number() != cp.number()) flushBytes();
+        if (!m_bytes.isEmpty() && m_bytesCodePage.number() != cp.number())
+            flushBytes();
         m_bytes.append(char(byte));
         m_bytesCodePage = cp;
     }
 
     void flushBytes()
     {
-        if (m_bytes.isEmpty()) return;
+        if (m_bytes.isEmpty())
+            return;
         const QString text = m_bytesCodePage.decode(m_bytes);
         m_bytes.clear();
         for (QChar ch : text)
@@ -1245,7 +1195,8 @@ private:
 
     void putChar(char16_t ch)
     {
-        if (m_stack.empty()) return;
+        if (m_stack.empty())
+            return;
         flushBytes();
         deliver(ch);
     }
@@ -1255,15 +1206,16 @@ private:
     {
         switch (g().dest) {
         case Dest::Text:
-            if (!g().chr.hidden) appendText(ch);
+            if (!g().chr.hidden)
+                appendText(ch);
             break;
         case Dest::ListText:
-            if (m_listText.isEmpty()) m_listTextFormat = charFormat(g().chr);
-            if (ch >= 0x20 || ch == u'\t') m_listText.append(QChar(ch));
+            if (m_listText.isEmpty())
+                m_listTextFormat = charFormat(g().chr);
+            if (ch >= 0x20 || ch == u'\t')
+                m_listText.append(QChar(ch));
             break;
-        case Dest::LevelText:
-            m_levelText.append(QChar(ch));
-            break;
+        case Dest::LevelText: m_levelText.append(QChar(ch)); break;
         case Dest::FontTable:
             if (ch == u';')
                 commitFont();
@@ -1271,10 +1223,10 @@ private:
                 m_fontName.append(QChar(ch));
             break;
         case Dest::ColorTable:
-            if (ch == u';') commitColor();
+            if (ch == u';')
+                commitColor();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -1290,13 +1242,16 @@ private:
 
     void appendText(char16_t ch)
     {
-        if ((ch < 0x20 && ch != u'\t') || ch == 0x7F) return; // no control characters in the text
-        if (ch == 0x2029) ch = 0x2028; // a paragraph separator inside text is a line break
+        if ((ch < 0x20 && ch != u'\t') || ch == 0x7F)
+            return; // no control characters in the text
+        if (ch == 0x2029)
+            ch = 0x2028; // a paragraph separator inside text is a line break
         if (ch == 0xFFFC || ch == 0xFDD0 || ch == 0xFDD1 || ch == 0xFFFE || ch == 0xFFFF)
             return; // the document's own marks for objects and frames, and non-characters
         preparePending();
         if (QChar::isHighSurrogate(ch)) {
-            if (m_high) m_pending.append(QChar(0xFFFD));
+            if (m_high)
+                m_pending.append(QChar(0xFFFD));
             m_high = ch;
             m_paraContent = true;
             return;
@@ -1322,7 +1277,8 @@ private:
 
     void appendAscii(const char* s, qsizetype n)
     {
-        if (n <= 0 || g().chr.hidden) return;
+        if (n <= 0 || g().chr.hidden)
+            return;
         preparePending();
         if (m_high) {
             m_pending.append(QChar(0xFFFD));
@@ -1338,7 +1294,8 @@ private:
             m_pending.append(QChar(0xFFFD));
             m_high = 0;
         }
-        if (m_pending.isEmpty()) return;
+        if (m_pending.isEmpty())
+            return;
         const QTextCharFormat& format = charFormat(m_pendingProps);
         cleanText(m_pending);
         mapSymbolCodes(m_pending, format);
@@ -1380,7 +1337,8 @@ private:
             // The level text is a length, then the bullet.
             for (qsizetype i = 1; i < levelText.size(); ++i) {
                 const char16_t ch = levelText.at(i).unicode();
-                if (ch < 0x20) continue;
+                if (ch < 0x20)
+                    continue;
                 if (ch == u'o' || ch == 0x25E6 || ch == 0x25CB || ch == 0xF06F)
                     return QTextListFormat::ListCircle;
                 if (ch == 0x25AA || ch == 0x25A0 || ch == 0xF0A7 || ch == 0xF06E)
@@ -1389,18 +1347,12 @@ private:
             }
             return QTextListFormat::ListDisc;
         }
-        case 255:
-            return 0;
-        case 1:
-            return QTextListFormat::ListUpperRoman;
-        case 2:
-            return QTextListFormat::ListLowerRoman;
-        case 3:
-            return QTextListFormat::ListUpperAlpha;
-        case 4:
-            return QTextListFormat::ListLowerAlpha;
-        default:
-            return QTextListFormat::ListDecimal;
+        case 255: return 0;
+        case 1: return QTextListFormat::ListUpperRoman;
+        case 2: return QTextListFormat::ListLowerRoman;
+        case 3: return QTextListFormat::ListUpperAlpha;
+        case 4: return QTextListFormat::ListLowerAlpha;
+        default: return QTextListFormat::ListDecimal;
         }
     }
 
@@ -1409,9 +1361,11 @@ private:
     {
         if (para.listOverride > 0) {
             const auto o = m_overrides.find(para.listOverride);
-            if (o == m_overrides.end()) return 0;
+            if (o == m_overrides.end())
+                return 0;
             const auto l = m_listDefs.find(o->second);
-            if (l == m_listDefs.end()) return 0;
+            if (l == m_listDefs.end())
+                return 0;
             const int style = l->second.styles[std::size_t(para.level)];
             return style ? style : l->second.styles[0];
         }
@@ -1422,10 +1376,12 @@ private:
 
     const QTextCharFormat& charFormat(const CharProps& p)
     {
-        if (m_fmtValid && p == m_fmtProps) return m_fmt;
+        if (m_fmtValid && p == m_fmtProps)
+            return m_fmt;
         QTextCharFormat f;
         const FontDef* font = fontDef(p.font < 0 ? m_defaultFont : p.font);
-        if (font && !font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});
+        if (font && !font->name.isEmpty())
+            f.setFontFamilies(QStringList{font->name});
         f.setFontPointSize(p.halfPoints / 2.0);
         f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(p.italic);
@@ -1484,7 +1440,8 @@ private:
     {
         const int style = listStyle(para);
         m_cursor.setBlockFormat(blockFormat(para, style));
-        if (!style) return;
+        if (!style)
+            return;
         const long long key = para.listOverride > 0
                                   ? (static_cast<long long>(para.listOverride) << 4) + para.level
                                   : -100 - style;
@@ -1518,7 +1475,8 @@ private:
 
     void endParagraph()
     {
-        if (m_stack.empty()) return;
+        if (m_stack.empty())
+            return;
         flushBytes();
         flushText();
         const ParaProps para = g().para;
@@ -1535,7 +1493,8 @@ private:
 
     void finish()
     {
-        if (!m_stack.empty()) flushBytes();
+        if (!m_stack.empty())
+            flushBytes();
         flushText();
         const ParaProps para = currentPara();
         resolveListText(para);
@@ -1642,7 +1601,8 @@ bool RtfReader::looksLikeRtf(QByteArrayView bytes)
 
 bool RtfReader::read(QByteArrayView rtf, QTextDocument* doc)
 {
-    if (!doc || !looksLikeRtf(rtf)) return false;
+    if (!doc || !looksLikeRtf(rtf))
+        return false;
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
@@ -1655,7 +1615,8 @@ bool RtfReader::read(QByteArrayView rtf, QTextDocument* doc)
 
 bool RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor)
 {
-    if (cursor.isNull() || !looksLikeRtf(rtf)) return false;
+    if (cursor.isNull() || !looksLikeRtf(rtf))
+        return false;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     Parser(cursor, false).run(rtf);

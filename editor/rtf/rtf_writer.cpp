@@ -41,35 +41,25 @@ void appendText(QByteArray& out, QStringView text)
     for (QChar qc : text) {
         const char16_t ch = qc.unicode();
         if (ch >= 0x20 && ch < 0x7F) {
-            if (ch == u'\\' || ch == u'{' || ch == u'}') out.append('\\');
+            if (ch == u'\\' || ch == u'{' || ch == u'}')
+                out.append('\\');
             out.append(char(ch));
             continue;
         }
         switch (ch) {
-        case u'\t':
-            out.append("\\tab ");
-            continue;
-        case 0x2028:
-            out.append("\\line ");
-            continue;
-        case 0x00A0:
-            out.append("\\~");
-            continue;
-        case 0x00AD:
-            out.append("\\-");
-            continue;
-        case 0x2011:
-            out.append("\\_");
-            continue;
+        case u'\t': out.append("\\tab "); continue;
+        case 0x2028: out.append("\\line "); continue;
+        case 0x00A0: out.append("\\~"); continue;
+        case 0x00AD: out.append("\\-"); continue;
+        case 0x2011: out.append("\\_"); continue;
         case 0xFFFC:
         case 0xFDD0:
         case 0xFDD1:
-        case 0x2029:
-            continue;
-        default:
-            break;
+        case 0x2029: continue;
+        default: break;
         }
-        if (ch < 0x20 || ch == 0x7F) continue;
+        if (ch < 0x20 || ch == 0x7F)
+            continue;
         out.append("\\u");
         appendNumber(out, ch > 0x7FFF ? int(ch) - 0x10000 : int(ch));
         const int fallback = CodePage::toWindows1252(ch);
@@ -106,9 +96,11 @@ void appendSymbolText(QByteArray& out, QStringView text)
 QString familyOf(const QTextCharFormat& format, const QFont& defaultFont)
 {
     const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty()) return families.first();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        return families.first();
     const QString family = format.stringProperty(QTextFormat::FontFamily);
-    if (!family.isEmpty()) return family;
+    if (!family.isEmpty())
+        return family;
     return defaultFont.family();
 }
 
@@ -134,8 +126,10 @@ public:
              block = block.next()) {
             const int blockStart = block.position();
             const int blockEnd = blockStart + block.length() - 1; // its paragraph mark
-            if (!whole && blockStart >= end) break;
-            if (blockEnd < start) continue;
+            if (!whole && blockStart >= end)
+                break;
+            if (blockEnd < start)
+                continue;
             writeBlock(block, std::max(start, blockStart), std::min(end, blockEnd), blockEnd < end);
         }
         if (m_fonts.empty())
@@ -156,7 +150,8 @@ private:
     int fontIndex(const QString& family)
     {
         const auto it = m_fontIndex.constFind(family);
-        if (it != m_fontIndex.constEnd()) return it.value();
+        if (it != m_fontIndex.constEnd())
+            return it.value();
         const int index = int(m_fonts.size());
         m_fonts.push_back(family);
         m_fontIndex.insert(family, index);
@@ -167,7 +162,8 @@ private:
     {
         const QRgb rgb = color.rgb() & 0xFFFFFF;
         const auto it = m_colorIndex.constFind(rgb);
-        if (it != m_colorIndex.constEnd()) return it.value();
+        if (it != m_colorIndex.constEnd())
+            return it.value();
         m_colors.push_back(rgb);
         const int index = int(m_colors.size()); // 0 is "automatic"
         m_colorIndex.insert(rgb, index);
@@ -189,7 +185,8 @@ private:
     {
         if (formatIndex >= 0) {
             const auto it = m_charWords.constFind(formatIndex);
-            if (it != m_charWords.constEnd()) return it.value();
+            if (it != m_charWords.constEnd())
+                return it.value();
         }
         QByteArray w("\\plain\\f");
         appendNumber(w, fontIndex(familyOf(format, m_defaultFont)));
@@ -203,10 +200,14 @@ private:
                               : m_defaultFont.bold();
         const bool italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic()
                                                                         : m_defaultFont.italic();
-        if (bold) w.append("\\b");
-        if (italic) w.append("\\i");
-        if (format.fontUnderline()) w.append("\\ul");
-        if (format.fontStrikeOut()) w.append("\\strike");
+        if (bold)
+            w.append("\\b");
+        if (italic)
+            w.append("\\i");
+        if (format.fontUnderline())
+            w.append("\\ul");
+        if (format.fontStrikeOut())
+            w.append("\\strike");
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             w.append("\\super");
         else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
@@ -251,8 +252,7 @@ private:
                 m_body.append("\\slmult0");
             }
             break;
-        default:
-            break;
+        default: break;
         }
         const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
         if (align & Qt::AlignHCenter)
@@ -266,7 +266,8 @@ private:
 
         QTextList* list = block.textList();
         double left = f.leftMargin() + f.indent() * m_doc.indentWidth();
-        if (list) left += list->format().indent() * m_doc.indentWidth();
+        if (list)
+            left += list->format().indent() * m_doc.indentWidth();
         const int li = qRound(left * kTwipsPerPixel);
         const int fi = list ? -std::min(360, li) : qRound(f.textIndent() * kTwipsPerPixel);
         const int ri = qRound(f.rightMargin() * kTwipsPerPixel);
@@ -309,7 +310,8 @@ private:
             const QTextFragment fragment = it.fragment();
             const int fs = std::max(from, fragment.position());
             const int fe = std::min(to, fragment.position() + fragment.length());
-            if (fs >= fe) continue;
+            if (fs >= fe)
+                continue;
             // Raised and lowered text goes in a group of its own: LibreOffice keeps a \super run
             // aside until the group or \nosupersub ends it, and loses it at a \plain.
             const QTextCharFormat::VerticalAlignment vertical =
@@ -336,21 +338,19 @@ private:
             }
             wrote = true;
         }
-        if (!wrote) m_body.append(charWords(block.charFormat(), -1)); // an empty paragraph's height
-        if (withMark) m_body.append("\\par\n");
+        if (!wrote)
+            m_body.append(charWords(block.charFormat(), -1)); // an empty paragraph's height
+        if (withMark)
+            m_body.append("\\par\n");
     }
 
     static QString markerText(QTextList* list, const QTextBlock& block)
     {
         switch (list->format().style()) {
-        case QTextListFormat::ListDisc:
-            return QString(QChar(0x2022));
-        case QTextListFormat::ListCircle:
-            return QString(QChar(0x25E6));
-        case QTextListFormat::ListSquare:
-            return QString(QChar(0x25AA));
-        default:
-            return list->itemText(block);
+        case QTextListFormat::ListDisc: return QString(QChar(0x2022));
+        case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
+        case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
+        default: return list->itemText(block);
         }
     }
 
@@ -387,7 +387,8 @@ private:
 
     void writeListTables(QByteArray& out)
     {
-        if (m_lists.empty()) return;
+        if (m_lists.empty())
+            return;
         out.append("{\\*\\listtable");
         for (const ListInfo& list : m_lists) {
             out.append("\n{\\list\\listtemplateid");
@@ -435,18 +436,12 @@ private:
     static int levelNumberFormat(QTextListFormat::Style style)
     {
         switch (style) {
-        case QTextListFormat::ListDecimal:
-            return 0;
-        case QTextListFormat::ListUpperRoman:
-            return 1;
-        case QTextListFormat::ListLowerRoman:
-            return 2;
-        case QTextListFormat::ListUpperAlpha:
-            return 3;
-        case QTextListFormat::ListLowerAlpha:
-            return 4;
-        default:
-            return 23; // a bullet
+        case QTextListFormat::ListDecimal: return 0;
+        case QTextListFormat::ListUpperRoman: return 1;
+        case QTextListFormat::ListLowerRoman: return 2;
+        case QTextListFormat::ListUpperAlpha: return 3;
+        case QTextListFormat::ListLowerAlpha: return 4;
+        default: return 23; // a bullet
         }
     }
 
@@ -480,7 +475,8 @@ QByteArray RtfWriter::write(const QTextDocument& doc, int start, int end)
 
 QByteArray RtfWriter::writeSelection(const QTextCursor& cursor)
 {
-    if (cursor.isNull()) return Writer(QTextDocument()).run(0, 0, false);
+    if (cursor.isNull())
+        return Writer(QTextDocument()).run(0, 0, false);
     return write(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
 }
 

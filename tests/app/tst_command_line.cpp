@@ -47,8 +47,8 @@ private slots:
     void renderAConstruction()
     {
         const QString png = file(QStringLiteral("golden1.png"));
-        const Run run = lumedra({QStringLiteral("render"), QStringLiteral("golden/1"),
-                                 QStringLiteral("-o"), png});
+        const Run run = lumedra(
+            {QStringLiteral("render"), QStringLiteral("golden/1"), QStringLiteral("-o"), png});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         const QImage image(png);
@@ -62,13 +62,13 @@ private slots:
     void renderAtAGate()
     {
         const QString png = file(QStringLiteral("gate1.png"));
-        const Run run = lumedra({QStringLiteral("render"), QStringLiteral("golden/1"),
-                                 QStringLiteral("--gate"), QStringLiteral("1"),
-                                 QStringLiteral("-o"), png});
+        const Run run =
+            lumedra({QStringLiteral("render"), QStringLiteral("golden/1"), QStringLiteral("--gate"),
+                     QStringLiteral("1"), QStringLiteral("-o"), png});
         QCOMPARE(run.exitCode, 0);
         const QImage image(png);
         QCOMPARE(QColor(image.pixel(382, 124)), QColor(255, 255, 255)); // P not marked yet
-        QCOMPARE(QColor(image.pixel(200, 134)), QColor(255, 0, 0));      // the red bar at 5.8
+        QCOMPARE(QColor(image.pixel(200, 134)), QColor(255, 0, 0));     // the red bar at 5.8
     }
 
     void renderTheRabbits_data()
@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(text.out.trimmed(), QStringLiteral("O número de ouro"));
 
         const QString out = file(QStringLiteral("normal.rtf"));
-        const Run normalize = lumedra({QStringLiteral("rtf"), QStringLiteral("normalize"), in, out});
+        const Run normalize =
+            lumedra({QStringLiteral("rtf"), QStringLiteral("normalize"), in, out});
         QCOMPARE(normalize.exitCode, 0);
         const Run again = lumedra({QStringLiteral("rtf"), QStringLiteral("text"), out});
         QCOMPARE(again.out.trimmed(), QStringLiteral("O número de ouro"));
@@ -132,8 +133,8 @@ private slots:
         QVERIFY(keep.open(QIODevice::ReadOnly));
         QCOMPARE(keep.readAll(), QByteArray("before"));
 
-        const Run missing = lumedra({QStringLiteral("rtf"), QStringLiteral("text"),
-                                     file(QStringLiteral("nenhum.rtf"))});
+        const Run missing = lumedra(
+            {QStringLiteral("rtf"), QStringLiteral("text"), file(QStringLiteral("nenhum.rtf"))});
         QCOMPARE(missing.exitCode, 2);
     }
 
@@ -145,10 +146,10 @@ private slots:
         QTest::newRow("missing -o") << QStringList{"render", "golden/1"};
         QTest::newRow("-o without a file") << QStringList{"render", "golden/1", "-o"};
         QTest::newRow("unknown option") << QStringList{"render", "golden/1", "-x", "-o", "F"};
-        QTest::newRow("gate past the last") << QStringList{"render", "golden/4", "--gate", "2",
-                                                           "-o", "F"};
-        QTest::newRow("gate not a number") << QStringList{"render", "golden/4", "--gate", "a",
-                                                          "-o", "F"};
+        QTest::newRow("gate past the last")
+            << QStringList{"render", "golden/4", "--gate", "2", "-o", "F"};
+        QTest::newRow("gate not a number")
+            << QStringList{"render", "golden/4", "--gate", "a", "-o", "F"};
         QTest::newRow("no such month") << QStringList{"render", "fibonacci/rabbits/7", "-o", "F"};
         QTest::newRow("no gates among the rabbits")
             << QStringList{"render", "fibonacci/rabbits/2", "--gate", "1", "-o", "F"};

@@ -7,22 +7,22 @@
 
 #include "../editor/scripted_dialogs.h"
 #include "canvas/palette.h"
-#include "editor/form4.h"
 #include "canvas/step_runner.h"
+#include "editor/form4.h"
 #include "fibonacci/form3.h"
 #include "golden/form1.h"
 #include "ui/page_window.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
-#include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace lumedra;
 using namespace lumedra::app;
@@ -118,11 +118,11 @@ private slots:
         QTest::newRow("title") << int(PageId::Title) << "NÚMERO DE OURO E SUCESSÃO DE FIBONACCI"
                                << QSize(1016, 734);
         QTest::newRow("golden") << int(PageId::Golden) << "NÚMERO DE OURO" << QSize(1016, 714);
-        QTest::newRow("fibonacci") << int(PageId::Fibonacci) << "SUCESSÃO DE FIBONACCI"
-                                   << QSize(1016, 714);
+        QTest::newRow("fibonacci")
+            << int(PageId::Fibonacci) << "SUCESSÃO DE FIBONACCI" << QSize(1016, 714);
         QTest::newRow("comments") << int(PageId::Comments) << "COMENTÁRIOS" << QSize(1016, 714);
-        QTest::newRow("instructions") << int(PageId::Instructions) << "INSTRUÇÕES"
-                                      << QSize(622, 713);
+        QTest::newRow("instructions")
+            << int(PageId::Instructions) << "INSTRUÇÕES" << QSize(622, 713);
     }
     void pagesHaveTheirCaptionAndFixedSize()
     {
@@ -178,7 +178,7 @@ private slots:
         page->Command9_Click(2);
         QVERIFY(page->runner().isWaitingForContinue());
         QTest::mouseClick(page->Continuar(), Qt::LeftButton); // the click is queued...
-        choose(page, QStringLiteral("Comentários"));         // ...and the page left meanwhile
+        choose(page, QStringLiteral("Comentários"));          // ...and the page left meanwhile
         QVERIFY(nav->page(PageId::Comments)->isVisible());
         golden::Form1* fresh = nav->golden();
         QTest::qWait(50);

@@ -38,10 +38,12 @@ QByteArray PictureStamp::hashInputs(const QDir& assets, const QStringList& input
 
 QString PictureStamp::staleness(const QDir& assets) const
 {
-    if (!isValid()) return QStringLiteral("it carries no lumedra-source stamp");
+    if (!isValid())
+        return QStringLiteral("it carries no lumedra-source stamp");
     QString error;
     const QByteArray now = hashInputs(assets, m_inputs, &error);
-    if (now.isEmpty()) return error;
+    if (now.isEmpty())
+        return error;
     if (now != m_sha256)
         return QStringLiteral("its sources (%1) changed since it was made")
             .arg(m_inputs.join(", "));

@@ -36,7 +36,8 @@ QStringList PictureTree::svgs() const
 {
     QStringList svgs;
     for (const QString& file : filesUnder(QStringLiteral("."), QStringLiteral("*.svg"))) {
-        if (!file.startsWith(QLatin1String("src/"))) svgs << file;
+        if (!file.startsWith(QLatin1String("src/")))
+            svgs << file;
     }
     return svgs;
 }
@@ -46,7 +47,8 @@ QStringList PictureTree::areasWithSources() const
     QStringList areas;
     for (const QString& source : sources()) {
         const QString area = source.section(u'/', 1, 1);
-        if (!areas.contains(area)) areas << area;
+        if (!areas.contains(area))
+            areas << area;
     }
     return areas;
 }
@@ -70,9 +72,11 @@ QSize PictureTree::pageSizeTwips(const QString& source) const
     static const QRegularExpression pattern(QStringLiteral(R"(^\\picturepage\{(\d+)\}\{(\d+)\})"),
                                             QRegularExpression::MultilineOption);
     QFile file(m_assets.filePath(source));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const auto match = pattern.match(QString::fromUtf8(file.readAll()));
-    if (!match.hasMatch()) return {};
+    if (!match.hasMatch())
+        return {};
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 

@@ -48,7 +48,8 @@ private:
     {
         QTest::addColumn<QString>("svg");
         for (const QString& svg : m_tree.svgs()) {
-            if (!madeOnly || isMade(svg)) QTest::newRow(qPrintable(svg)) << svg;
+            if (!madeOnly || isMade(svg))
+                QTest::newRow(qPrintable(svg)) << svg;
         }
     }
 
@@ -132,7 +133,8 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(line[x]) == 255 && qGray(line[x]) < 128) ++dark;
+                if (qAlpha(line[x]) == 255 && qGray(line[x]) < 128)
+                    ++dark;
             }
         }
         QVERIFY2(dark > image.width() * image.height() / 200,

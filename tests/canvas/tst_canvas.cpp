@@ -351,9 +351,9 @@ private slots:
         const int painted = c.FloodFillPixels(QPoint(10, 10), QBColor(15));
         QCOMPARE(painted, 24 * 11);
         QCOMPARE(rgb(c.image().pixel(10, 10)), rgb(QBColor(14)));
-        QCOMPARE(rgb(c.image().pixel(10, 20)), rgb(QBColor(15)));  // the other half
-        QCOMPARE(rgb(c.image().pixel(5, 10)), rgb(QBColor(9)));    // the border
-        QCOMPARE(rgb(c.image().pixel(2, 2)), rgb(QBColor(15)));    // outside
+        QCOMPARE(rgb(c.image().pixel(10, 20)), rgb(QBColor(15))); // the other half
+        QCOMPARE(rgb(c.image().pixel(5, 10)), rgb(QBColor(9)));   // the border
+        QCOMPARE(rgb(c.image().pixel(2, 2)), rgb(QBColor(15)));   // outside
         // Starting on a pixel of another colour fills nothing.
         QCOMPARE(c.FloodFillPixels(QPoint(5, 10), QBColor(15)), 0);
     }
@@ -378,8 +378,8 @@ private slots:
         }
         const QRgb state = c.ForeColor();
         c.FillPolygon(star, 5, QBColor(12));
-        QCOMPARE(rgb(c.image().pixel(317, 317)), rgb(QBColor(15)));  // the centre
-        QCOMPARE(rgb(c.image().pixel(317, 100)), rgb(QBColor(12)));  // the top point
+        QCOMPARE(rgb(c.image().pixel(317, 317)), rgb(QBColor(15))); // the centre
+        QCOMPARE(rgb(c.image().pixel(317, 100)), rgb(QBColor(12))); // the top point
         QCOMPARE(rgb(c.image().pixel(20, 20)), rgb(QBColor(15)));
         QCOMPARE(c.ForeColor(), state);
     }

@@ -176,7 +176,8 @@ private slots:
         // Centred on the corner pixel: only the offsets that land on the image remain.
         QList<QPoint> cut;
         for (const QPoint& d : whole)
-            if (d.x() >= 0 && d.y() >= 0) cut.append(d);
+            if (d.x() >= 0 && d.y() >= 0)
+                cut.append(d);
         QCOMPARE(pixelsOf(QPoint(0, 0)), cut);
     }
 };

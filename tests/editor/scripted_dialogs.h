@@ -66,7 +66,8 @@ public:
 private:
     template <typename T> static T take(std::deque<T>& queue, T whenEmpty)
     {
-        if (queue.empty()) return whenEmpty;
+        if (queue.empty())
+            return whenEmpty;
         T value = queue.front();
         queue.pop_front();
         return value;

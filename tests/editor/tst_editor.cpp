@@ -61,7 +61,8 @@ struct Page {
         dialogs = scripted.get();
         form->setDialogs(std::move(scripted));
         texto = form->findChild<RichTextArea*>(QStringLiteral("Texto"));
-        if (!content.isEmpty()) texto->loadRtf(content);
+        if (!content.isEmpty())
+            texto->loadRtf(content);
     }
     ~Page() { QDir::setCurrent(previousFolder); }
 
@@ -77,7 +78,8 @@ struct Page {
     QAction* fileAction(const QString& text) const
     {
         for (QAction* a : form->fileMenu()->actions()) {
-            if (a->text() == text) return a;
+            if (a->text() == text)
+                return a;
         }
         return nullptr;
     }
@@ -88,7 +90,8 @@ struct Page {
 // "pressed", "released" or "mixed".
 QString state(const ToolbarButton* b)
 {
-    if (b->isMixed()) return QStringLiteral("mixed");
+    if (b->isMixed())
+        return QStringLiteral("mixed");
     return b->isChecked() ? QStringLiteral("pressed") : QStringLiteral("released");
 }
 
@@ -251,7 +254,8 @@ void TestEditor::toolbar()
     QFETCH(bool, twoState);
     QFETCH(bool, gapBefore);
 
-    if (!m_shared) m_shared = std::make_unique<Page>();
+    if (!m_shared)
+        m_shared = std::make_unique<Page>();
     const Page& page = *m_shared;
     const QList<ToolbarButton*> buttons =
         page.form->findChild<QWidget*>(QStringLiteral("Toolbar1"))->findChildren<ToolbarButton*>();
@@ -509,7 +513,8 @@ void TestEditor::open()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
     }
-    if (chosen) page.dialogs->openNames.push_back(name);
+    if (chosen)
+        page.dialogs->openNames.push_back(name);
     page.fileAction(QStringLiteral("Abrir"))->trigger();
 
     QCOMPARE(page.dialogs->lastOpenFilter,
@@ -568,13 +573,15 @@ void TestEditor::maybeSave()
     QFETCH(bool, result);
     QFETCH(QStringList, asked);
     Page page(kSample);
-    if (modified) page.texto->insertPlainText(QStringLiteral("nova nota "));
+    if (modified)
+        page.texto->insertPlainText(QStringLiteral("nova nota "));
     page.dialogs->answers.push_back(Answer(answer));
     page.dialogs->saveNames.push_back(saveName.isEmpty() ? saveName : page.path(saveName));
 
     QCOMPARE(page.form->maybeSave(), result);
     QCOMPARE(page.dialogs->asked, asked);
-    if (saveName == QLatin1String("notas.rtf")) QVERIFY(QFile::exists(page.path(saveName)));
+    if (saveName == QLatin1String("notas.rtf"))
+        QVERIFY(QFile::exists(page.path(saveName)));
     if (saveName.contains(QLatin1String("não-existe"))) {
         QCOMPARE(page.dialogs->messages.size(), 1);
         QVERIFY(page.dialogs->messages.first().startsWith(
@@ -759,7 +766,8 @@ void TestEditor::find()
     text1->setText(text);
 
     for (int i = 0; i < presses.size(); ++i) {
-        if (i == 1 && moveTo >= 0) page.select(moveTo, moveTo + 1);
+        if (i == 1 && moveTo >= 0)
+            page.select(moveTo, moveTo + 1);
         page.dialogs->messages.clear();
         procurar->click();
         const QString caption = procurar->text();

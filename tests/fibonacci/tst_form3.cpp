@@ -27,12 +27,12 @@ namespace {
 // Every overlay that a tab selection hides, with whether the rabbits tab shows it again.
 QList<QPair<QWidget*, bool>> tableOverlays(const Form3& page)
 {
-    return {{page.Label2(), true},     {page.Label5(), true},     {page.Label7(), true},
-            {page.Label8(), true},     {page.Line1(), true},      {page.Line2(), true},
-            {page.Image10(), true},    {page.Image2(1), true},    {page.Mes(1), true},
-            {page.Casais(1), true},    {page.Mes(2), false},      {page.Casais(2), false},
-            {page.Image2(2), false},   {page.Image1(1), false},   {page.Label13(), false},
-            {page.Image5(), false},    {page.SetaH(), false},     {page.SetaV(), false},
+    return {{page.Label2(), true},     {page.Label5(), true},    {page.Label7(), true},
+            {page.Label8(), true},     {page.Line1(), true},     {page.Line2(), true},
+            {page.Image10(), true},    {page.Image2(1), true},   {page.Mes(1), true},
+            {page.Casais(1), true},    {page.Mes(2), false},     {page.Casais(2), false},
+            {page.Image2(2), false},   {page.Image1(1), false},  {page.Label13(), false},
+            {page.Image5(), false},    {page.SetaH(), false},    {page.SetaV(), false},
             {page.sprite('A'), false}, {page.sprite('B'), false}};
 }
 
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(shownStills(page), QStringLiteral("F1 Y3"));
         QVERIFY(!page.Casais(3)->isHidden());
         QCOMPARE(enabledRabbitButtons(page), QStringLiteral("3"));
-        QVERIFY(canvasColorNear(page, -20, 13, QBColor(9), 2)); // March's lines
+        QVERIFY(canvasColorNear(page, -20, 13, QBColor(9), 2));  // March's lines
         QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2)); // February's were cleared
     }
 

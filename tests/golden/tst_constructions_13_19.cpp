@@ -56,7 +56,8 @@ int pixelsNear(Form1& page, double x, double y, QRgb color, int radius)
     int n = 0;
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
-            if ((image.pixel(p + QPoint(dx, dy)) | 0xff000000u) == (color | 0xff000000u)) ++n;
+            if ((image.pixel(p + QPoint(dx, dy)) | 0xff000000u) == (color | 0xff000000u))
+                ++n;
     return n;
 }
 
@@ -288,7 +289,8 @@ private slots:
             for (int x = 0; x < a.width(); ++x) {
                 const QRgb pa = a.pixel(x, y) | 0xff000000u;
                 const QRgb pb = b.pixel(x, y) | 0xff000000u;
-                if (pa == pb) continue;
+                if (pa == pb)
+                    continue;
                 const QPointF centre(x + 0.5, y + 0.5);
                 const double d = std::hypot(centre.x() - pivot.x(), centre.y() - pivot.y());
                 const bool onArc = std::abs(d - L) < 1.5;

@@ -228,7 +228,7 @@ private slots:
         page.FloodFillAt(0, 2, 14);
         QCOMPARE(colorAt(page, 0, 2), colorName(QBColor(14)));
         QCOMPARE(colorAt(page, 2.9, 3.9), colorName(QBColor(14)));
-        QCOMPARE(colorAt(page, 3, 2), colorName(QBColor(9)));  // the lines stay blue
+        QCOMPARE(colorAt(page, 3, 2), colorName(QBColor(9))); // the lines stay blue
         QCOMPARE(colorAt(page, 0, 4), colorName(QBColor(9)));
         QCOMPARE(colorAt(page, 0, 5), colorName(QBColor(15))); // outside stays white
         QCOMPARE(colorAt(page, 5, 2), colorName(QBColor(15)));
@@ -267,8 +267,8 @@ private slots:
         });
         probe.start();
         QTimer::singleShot(0, &page, [&page, construction] { page.Command9_Click(construction); });
-        QTRY_VERIFY_WITH_TIMEOUT(page.Label3()->text() == QString::number(construction)
-                                     && !page.runner().isRunning(),
+        QTRY_VERIFY_WITH_TIMEOUT(page.Label3()->text() == QString::number(construction) &&
+                                     !page.runner().isRunning(),
                                  30000);
         probe.stop();
         QVERIFY2(longest < 50, qPrintable(QStringLiteral("longest turn %1 ms").arg(longest)));

@@ -24,15 +24,24 @@ inline QString describeChar(const QTextCharFormat& f)
 {
     QStringList out;
     const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty()) out << families.first();
-    if (f.fontPointSize() > 0) out << QString::number(f.fontPointSize());
-    if (f.fontWeight() >= QFont::DemiBold) out << QStringLiteral("b");
-    if (f.fontItalic()) out << QStringLiteral("i");
-    if (f.fontUnderline()) out << QStringLiteral("u");
-    if (f.fontStrikeOut()) out << QStringLiteral("s");
-    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) out << QStringLiteral("sup");
-    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) out << QStringLiteral("sub");
-    if (f.foreground().style() != Qt::NoBrush) out << f.foreground().color().name();
+    if (!families.isEmpty())
+        out << families.first();
+    if (f.fontPointSize() > 0)
+        out << QString::number(f.fontPointSize());
+    if (f.fontWeight() >= QFont::DemiBold)
+        out << QStringLiteral("b");
+    if (f.fontItalic())
+        out << QStringLiteral("i");
+    if (f.fontUnderline())
+        out << QStringLiteral("u");
+    if (f.fontStrikeOut())
+        out << QStringLiteral("s");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out << QStringLiteral("sup");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out << QStringLiteral("sub");
+    if (f.foreground().style() != Qt::NoBrush)
+        out << f.foreground().color().name();
     return out.join(QLatin1Char(' '));
 }
 
@@ -72,8 +81,7 @@ inline QString describeBlock(const QTextBlock& block)
     case QTextBlockFormat::ProportionalHeight:
         out << QStringLiteral("sl=%1%").arg(std::lround(f.lineHeight()));
         break;
-    default:
-        break;
+    default: break;
     }
     return out.join(QLatin1Char(' '));
 }
@@ -82,7 +90,8 @@ inline QString describeBlock(const QTextBlock& block)
 inline QString describeAt(const QTextDocument& doc, const QString& probe)
 {
     const QTextCursor found = doc.find(probe, 0, QTextDocument::FindCaseSensitively);
-    if (found.isNull()) return QStringLiteral("(not found)");
+    if (found.isNull())
+        return QStringLiteral("(not found)");
     QTextCursor at(const_cast<QTextDocument*>(&doc));
     at.setPosition(found.selectionStart() + 1);
     return describeChar(at.charFormat()) + QStringLiteral(" | ") + describeBlock(at.block());

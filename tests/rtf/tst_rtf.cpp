@@ -26,7 +26,8 @@ namespace {
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(LUMEDRA_SOURCE_DIR "/tests/rtf/data/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
     return file.readAll();
 }
 
@@ -34,7 +35,8 @@ QString plainText(const QByteArray& rtf, bool* ok = nullptr)
 {
     QTextDocument doc;
     const bool read = RtfReader::read(rtf, &doc);
-    if (ok) *ok = read;
+    if (ok)
+        *ok = read;
     // The text as it is, no-break spaces included, one line per paragraph.
     return doc.toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
@@ -360,7 +362,8 @@ void TestRtf::hostileInput()
         QCOMPARE(doc.toPlainText(), QStringLiteral("antes")); // left as it was
         return;
     }
-    if (!text.isNull()) QCOMPARE(doc.toPlainText(), text);
+    if (!text.isNull())
+        QCOMPARE(doc.toPlainText(), text);
     // What was read writes and reads back the same.
     QTextDocument again;
     QVERIFY(RtfReader::read(RtfWriter::write(doc), &again));

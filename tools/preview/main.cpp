@@ -56,14 +56,17 @@ int main(int argc, char* argv[])
     QSize forcedSize;
     if (parser.isSet(sizeOption)) {
         const auto match = QRegularExpression(R"(^(\d+)x(\d+)$)").match(parser.value(sizeOption));
-        if (!match.hasMatch()) return fail("--size wants WxH, in pixels");
+        if (!match.hasMatch())
+            return fail("--size wants WxH, in pixels");
         forcedSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
     }
     bool zoomOk = false;
     const int zoom = parser.value(zoomOption).toInt(&zoomOk);
-    if (!zoomOk || zoom < 1 || zoom > 16) return fail("--zoom wants a whole number from 1 to 16");
+    if (!zoomOk || zoom < 1 || zoom > 16)
+        return fail("--zoom wants a whole number from 1 to 16");
     const QColor background(parser.value(backgroundOption));
-    if (!background.isValid()) return fail("--background wants a colour such as #f0f0f0");
+    if (!background.isValid())
+        return fail("--background wants a colour such as #f0f0f0");
 
     // The pictures lie on a plain widget with the window colour, as on a page.
     QWidget sheet;
@@ -77,12 +80,14 @@ int main(int argc, char* argv[])
         QSize size = forcedSize;
         if (size.isEmpty()) {
             QSvgRenderer renderer(input);
-            if (!renderer.isValid()) return fail(QString("cannot read %1 as SVG").arg(input));
+            if (!renderer.isValid())
+                return fail(QString("cannot read %1 as SVG").arg(input));
             size = renderer.defaultSize();
         }
         auto* box = new lumedra::ui::PictureBox(&sheet);
         box->setSource(input);
-        if (!box->hasPicture()) return fail(QString("cannot read %1 as SVG").arg(input));
+        if (!box->hasPicture())
+            return fail(QString("cannot read %1 as SVG").arg(input));
         box->setGeometry(x, kGap, size.width(), size.height());
         box->ensureRendered();
         x += size.width() + kGap;
