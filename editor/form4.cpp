@@ -43,7 +43,7 @@ constexpr int kButtonHeightPx = 22;
 constexpr int kDropDownWidthPx = 36;
 constexpr int kPlaceholderPx = 8;
 
-struct ButtonSpec {
+struct ToolbarEntry {
     const char* key;
     const char* toolTip; // nullptr: none
     ToolbarButton::Kind kind;
@@ -53,7 +53,7 @@ struct ButtonSpec {
 };
 
 constexpr auto TwoState = ToolbarButton::Kind::TwoState;
-constexpr ButtonSpec kButtons[] = {
+constexpr ToolbarEntry kButtons[] = {
     {"Sair", "Fechar esta página", TwoState, "application-exit", "sair", false},
     {"Abrir", "Abrir um ficheiro", TwoState, "document-open", "abrir", false},
     {"Guardar", "Guardar como ...", TwoState, "document-save-as", "guardar", false},
@@ -195,17 +195,17 @@ void Form4::buildToolbar()
     m_toolbar->setGeometry(0, 0, content()->width(), ui::px(kToolbarHeightTw));
 
     int x = 2;
-    for (const ButtonSpec& spec : kButtons) {
-        if (spec.gapBefore)
+    for (const ToolbarEntry& entry : kButtons) {
+        if (entry.gapBefore)
             x += 3 * kPlaceholderPx;
-        const QString key = QString::fromUtf8(spec.key);
-        auto* b = new ToolbarButton(key, spec.kind, m_toolbar);
-        const QIcon ours(QStringLiteral(":/editor/%1.svg").arg(QLatin1String(spec.asset)));
-        b->setIcon(spec.themeIcon ? QIcon::fromTheme(QLatin1String(spec.themeIcon), ours) : ours);
-        if (spec.toolTip)
-            b->setToolTip(QString::fromUtf8(spec.toolTip));
+        const QString key = QString::fromUtf8(entry.key);
+        auto* b = new ToolbarButton(key, entry.kind, m_toolbar);
+        const QIcon ours(QStringLiteral(":/editor/%1.svg").arg(QLatin1String(entry.asset)));
+        b->setIcon(entry.themeIcon ? QIcon::fromTheme(QLatin1String(entry.themeIcon), ours) : ours);
+        if (entry.toolTip)
+            b->setToolTip(QString::fromUtf8(entry.toolTip));
         const int width =
-            spec.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
+            entry.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
         b->setGeometry(x, 1, width, kButtonHeightPx);
         x += width;
         m_buttons.insert(key, b);
