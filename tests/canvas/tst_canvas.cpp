@@ -3,6 +3,7 @@
 //
 // The canvas: world mapping, lines, rectangles, circles and arcs, points, raster modes, text,
 // number printing and the two fills, probed pixel by pixel.
+#include "../common/canvas_probe.h"
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "ui/fonts.h"
@@ -24,20 +25,6 @@ struct GoldenCanvas {
 QString rgb(QRgb c)
 {
     return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
-
-// True when a pixel within one pixel of the world point has the colour.
-bool near(const Canvas& c, double x, double y, QRgb color)
-{
-    const QPoint p = c.toPixel(x, y);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (c.image().rect().contains(q) && c.image().pixel(q) == (color | 0xff000000u))
-                return true;
-        }
-    }
-    return false;
 }
 
 int countColor(const Canvas& c, QRgb color)
@@ -262,13 +249,13 @@ private slots:
         GoldenCanvas g;
         g.c.Arc(0, 0, 5, QBColor(12), 0, M_PI / 2); // the upper-right quarter
         const double d = 5 / std::sqrt(2.0);
-        QVERIFY(near(g.c, d, d, QBColor(12)));
-        QVERIFY(!near(g.c, -d, d, QBColor(12)));
-        QVERIFY(!near(g.c, d, -d, QBColor(12)));
+        QVERIFY(testing::colorNear(g.c, d, d, QBColor(12)));
+        QVERIFY(!testing::colorNear(g.c, -d, d, QBColor(12)));
+        QVERIFY(!testing::colorNear(g.c, d, -d, QBColor(12)));
         GoldenCanvas wrap;
         wrap.c.Arc(0, 0, 5, QBColor(12), 3 * M_PI / 2, M_PI / 2); // through angle 0
-        QVERIFY(near(wrap.c, 5, 0, QBColor(12)));
-        QVERIFY(!near(wrap.c, -5, 0, QBColor(12)));
+        QVERIFY(testing::colorNear(wrap.c, 5, 0, QBColor(12)));
+        QVERIFY(!testing::colorNear(wrap.c, -5, 0, QBColor(12)));
     }
 
     void ellipseAspect_data()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include "../common/canvas_probe.h"
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "fibonacci/form3.h"
@@ -33,17 +34,7 @@ inline bool runMonths(Form3& page, int months)
 // pixel next to it.
 inline bool canvasColorNear(Form3& page, double x, double y, QRgb color, int radius = 1)
 {
-    Canvas& c = page.Picture1();
-    const QPoint p = c.toPixel(x, y);
-    const QImage& image = c.image();
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (image.rect().contains(q) && (image.pixel(q) | 0xff000000u) == (color | 0xff000000u))
-                return true;
-        }
-    }
-    return false;
+    return lumedra::testing::colorNear(page.Picture1(), x, y, color, radius);
 }
 
 // The buttons Botão(1..5) that are enabled, as a string of their numbers ("" for none).

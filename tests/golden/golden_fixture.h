@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include "../common/canvas_probe.h"
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "canvas/step_runner.h"
@@ -26,34 +27,18 @@ inline std::unique_ptr<Form1> runConstruction(int n, int stopAtGate = 0)
     return page;
 }
 
-// The colour under a world point of the canvas's current world, as "r,g,b" so that a failed
-// comparison reads well.
+// The colour under a world point of the canvas's current world, as "r,g,b".
 inline QString colorAt(Form1& page, double x, double y)
 {
-    const QRgb c = page.Picture1().Point(float(x), float(y));
-    return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+    return lumedra::testing::colorName(page.Picture1().Point(float(x), float(y)));
 }
 
-inline QString colorName(QRgb c)
-{
-    return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
+using lumedra::testing::colorName;
 
-// True when some pixel within `radius` pixels of the world point has the colour: a probe
-// that allows for the pixel a rounded coordinate may move a line by.
+// True when some pixel within `radius` pixels of the world point has the colour.
 inline bool colorNear(Form1& page, double x, double y, QRgb color, int radius = 1)
 {
-    Canvas& c = page.Picture1();
-    const QPoint p = c.toPixel(x, y);
-    const QImage& image = c.image();
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (image.rect().contains(q) && (image.pixel(q) | 0xff000000u) == (color | 0xff000000u))
-                return true;
-        }
-    }
-    return false;
+    return lumedra::testing::colorNear(page.Picture1(), x, y, color, radius);
 }
 
 } // namespace lumedra::golden::testing
