@@ -25,17 +25,18 @@ namespace {
 constexpr int kSide = 636;
 constexpr int kPoints = 100000;
 
-// A spiral of world points over the whole canvas, as a construction plots them.
+// A spiral of world points over the whole canvas, traced in small steps as the constructions
+// plot their curves (neighbouring points a pixel or less apart).
 struct Points {
     std::vector<float> x, y;
     std::vector<int> px, py;
     Points()
     {
         for (int i = 0; i < kPoints; ++i) {
-            const double t = i * 0.001;
-            const double r = 9.5 * (i % 9973) / 9973.0;
-            x.push_back(float(r * std::cos(t * 37)));
-            y.push_back(float(r * std::sin(t * 37)));
+            const double r = 9.5 * i / kPoints;
+            const double t = i * 0.0015;
+            x.push_back(float(r * std::cos(t)));
+            y.push_back(float(r * std::sin(t)));
             px.push_back(int(std::floor((x.back() + 10) * kSide / 20.0 + 0.5)));
             py.push_back(int(std::floor((10 - y.back()) * kSide / 20.0 + 0.5)));
         }
