@@ -29,12 +29,18 @@ double VariableTable::get(std::string_view name) const
     return it == m_values.end() ? 0.0 : it->second;
 }
 
-void VariableTable::setByLookup(std::string_view name, double value)
+bool VariableTable::setByLookup(std::string_view name, double value)
 {
+    if (m_lastSetValue != nullptr && name == m_lastSetName) { // a name too long for its key
+        *m_lastSetValue = value;
+        return false;
+    }
     const auto [it, added] = m_values.insert_or_assign(fold(name), value);
     if (added) ++m_generation;
     m_lastSetName.assign(name);
     m_lastSetValue = &it->second;
+    m_lastSetKey = shortKey(name);
+    return added;
 }
 
 void VariableTable::remove(std::string_view name)
@@ -42,6 +48,7 @@ void VariableTable::remove(std::string_view name)
     if (m_values.erase(fold(name)) > 0) {
         ++m_generation;
         m_lastSetValue = nullptr;
+        m_lastSetKey = 0;
     }
 }
 
@@ -50,6 +57,7 @@ void VariableTable::clear()
     m_values.clear();
     ++m_generation;
     m_lastSetValue = nullptr;
+    m_lastSetKey = 0;
 }
 
 const double* VariableTable::findFolded(const std::string& foldedName) const

@@ -23,13 +23,16 @@ public:
 
     // The value under the name, or 0 when there is none.
     double get(std::string_view name) const;
-    // Stores the value under the name, adding the name if it is new.
-    void set(std::string_view name, double value)
+    // Stores the value under the name, adding the name if it is new; true when it was added
+    // (the generation changed).
+    bool set(std::string_view name, double value)
     {
-        if (m_lastSetValue != nullptr && sameText(name, m_lastSetName)) [[likely]]
+        const uint64_t key = shortKey(name);
+        if (key != 0 && key == m_lastSetKey) [[likely]] {
             *m_lastSetValue = value;
-        else
-            setByLookup(name, value);
+            return false;
+        }
+        return setByLookup(name, value);
     }
     // Removes the name; a name that is not in the table is ignored.
     void remove(std::string_view name);
@@ -44,22 +47,27 @@ public:
     static std::string fold(std::string_view text);
 
 private:
-    static bool sameText(std::string_view a, std::string_view b)
+    // A name of 1 to 7 bytes and its length packed into one number, which a name given again
+    // matches in one comparison (and a name written as a literal packs as the caller compiles);
+    // 0 for other names.
+    static uint64_t shortKey(std::string_view name)
     {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i] != b[i]) return false;
-        }
-        return true;
+        if (name.size() > 7) return 0;
+        uint64_t key = name.size();
+        for (size_t i = 0; i < name.size(); ++i)
+            key |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i + 1));
+        return key;
     }
-    void setByLookup(std::string_view name, double value);
+    bool setByLookup(std::string_view name, double value);
 
     std::unordered_map<std::string, double> m_values;
     uint64_t m_generation = 1;
     // The last name given to set() exactly as it was spelled, and its value's address: a caller
-    // that sets one variable again and again finds it without folding and hashing the name.
+    // that sets one variable again and again finds it without folding and hashing the name. The
+    // key is the name's shortKey while the address is valid, 0 otherwise.
     std::string m_lastSetName;
     double* m_lastSetValue = nullptr;
+    uint64_t m_lastSetKey = 0;
 };
 
 } // namespace lumedra
