@@ -54,6 +54,7 @@ void clsEquation::Graus(bool value)
 void clsEquation::VarClear()
 {
     m_variables.clear();
+    m_ready = nullptr;
     m_stale = true;
 }
 
@@ -62,12 +63,14 @@ void clsEquation::Equation(std::string_view text)
     m_equation = VariableTable::fold(text);
     m_parsed = false;
     m_compiled = nullptr;
+    m_ready = nullptr;
     m_stale = true;
 }
 
 void clsEquation::VarRemove(std::string_view name)
 {
     m_variables.remove(name);
+    m_ready = nullptr;
     m_stale = true;
 }
 
@@ -75,6 +78,7 @@ void clsEquation::parse()
 {
     if (!m_parsed) {
         m_compiled = nullptr;
+        m_ready = nullptr;
         m_formula.reset();
         m_formula = std::make_unique<SplitFormula>(TokenizedFormula::tokenize(m_equation));
         m_compiled = &m_formula->compiled();
@@ -84,8 +88,21 @@ void clsEquation::parse()
         raiseEquationError(EquationError::kInvalidExpression);
 }
 
+void clsEquation::solveUnready()
+{
+    m_domainError = false;
+    if (m_compiled == nullptr) // a formula set, or never set
+        parse();
+    const double value = m_compiled->run(m_variables);
+    if (m_compiled->boundTo(m_variables)) m_ready = m_compiled;
+    if (!std::isfinite(value)) return solveOnSlots();
+    m_result = value;
+    m_stale = false;
+}
+
 void clsEquation::solveOnSlots()
 {
+    m_domainError = false;
     m_result = constants::kDomainErrorValue;
     const std::optional<double> value = m_formula->slots().evaluate(m_variables, m_random);
     if (value)

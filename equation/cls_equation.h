@@ -9,7 +9,9 @@
 #include "equation/token.h"
 #include "equation/variable_table.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,26 +56,27 @@ public:
     double Solution()
     {
         if (m_stale) Solve();
-        return m_domainError ? constants::kDomainErrorValue : m_result;
+        return m_result;
     }
     // Evaluates the formula, whether anything changed or not.
     void Solve()
     {
-        m_domainError = false;
-        if (m_compiled == nullptr) [[unlikely]] // a formula set, or never set
-            parse();
-        const double value = m_compiled->run(m_variables);
-        if (!std::isfinite(value)) [[unlikely]]
+        if (m_ready == nullptr) [[unlikely]]
+            return solveUnready();
+        const double value = m_ready->runBound();
+        if (!finite(value)) [[unlikely]]
             return solveOnSlots();
         m_result = value;
         m_stale = false;
+        m_domainError = false;
     }
     // The value of a variable, or 0 if there is none.
     double Var(std::string_view name) const { return m_variables.get(name); }
     // Sets a variable, adding it if it is new.
     void Var(std::string_view name, double value)
     {
-        m_variables.set(name, value);
+        if (m_variables.set(name, value)) [[unlikely]]
+            m_ready = nullptr; // a new name: the formula looks its variables up again
         m_stale = true;
     }
 
@@ -93,8 +96,17 @@ public:
 private:
     class SplitFormula;
 
+    // std::isfinite by the bits (an exponent of all ones is an infinity or a NaN): at the end of
+    // the evaluation's long chain of dependent steps, the integer test is the shorter wait.
+    static bool finite(double v)
+    {
+        return (std::bit_cast<uint64_t>(v) << 1) < (uint64_t{0x7ff} << 53);
+    }
     // Splits the formula when it changed; error 1103 when no formula was ever set.
-    [[gnu::noinline]] void parse();
+    void parse();
+    // Solve when the compiled form is not known to be ready: splits the formula if needed, and
+    // runs the compiled form after looking its variables up.
+    [[gnu::noinline]] void solveUnready();
     // Evaluates by the slot reduction, which decides whatever the compiled form does not.
     [[gnu::noinline]] void solveOnSlots();
 
@@ -103,11 +115,14 @@ private:
     RandomSource m_random;
     std::unique_ptr<SplitFormula> m_formula; // absent until a formula is first split
     CompiledFormula* m_compiled = nullptr;   // in m_formula, while m_parsed
-    double m_result = 0;
-    bool m_graus = false;
+    // m_compiled while it is bound to m_variables as they stand; every change that may add or
+    // remove a name, or change the formula, sets it back to nullptr.
+    CompiledFormula* m_ready = nullptr;
+    double m_result = 0; // what Solution gives: the value, or 1000 after a domain error
     bool m_stale = false;
-    bool m_parsed = true;
     bool m_domainError = false;
+    bool m_graus = false;
+    bool m_parsed = true;
 };
 
 } // namespace lumedra

@@ -41,8 +41,16 @@ public:
     {
         if (m_readyGeneration != variables.generation()) [[unlikely]]
             return bindAndRun(variables);
-        return m_root->eval(*m_root);
+        return runBound();
     }
+    // Whether the formula is ready to run with this table, as it stands: a formula the tree takes,
+    // whose variables the last run found in this table, which has gained or lost no name since.
+    bool boundTo(const VariableTable& variables) const
+    {
+        return m_readyGeneration == variables.generation();
+    }
+    // run() without the check, for a caller that knows boundTo() still holds.
+    double runBound() const { return m_root->eval(*m_root); }
 
     bool usable() const { return m_usable; }
     int operationCount() const { return static_cast<int>(m_nodes.size()); }
