@@ -75,7 +75,7 @@ struct IdentityOp {
     static double apply(double x) { return x; }
 };
 
-// The functions whose value can be finite for an infinite or NaN argument.
+// The functions whose value can be finite for an infinite or NaN argument (exp only for -inf).
 constexpr bool hidesIrregularArguments(Function f)
 {
     using enum Function;
@@ -86,14 +86,19 @@ constexpr bool hidesIrregularArguments(Function f)
 template <Function F> struct OneArgumentOp {
     static double apply(double x)
     {
-        if constexpr (hidesIrregularArguments(F)) {
-            if (!std::isfinite(x)) [[unlikely]]
+        if constexpr (F == Function::Exp) {
+            // exp(inf) is inf and exp(NaN) is NaN, carried on like an overflow; exp(-inf) is 0.
+            // (One comparison: NaN fails it too.)
+            if (!(x >= -std::numeric_limits<double>::max())) [[unlikely]]
                 return irregular();
-        }
-        if constexpr (F == Function::Exp)
-            return std::exp(x); // an overflow gives inf, which is carried on
-        else
+            return std::exp(x);
+        } else {
+            if constexpr (hidesIrregularArguments(F)) {
+                if (!std::isfinite(x)) [[unlikely]]
+                    return irregular();
+            }
             return functions::evaluate<F, Q>(x, x);
+        }
     }
 };
 template <Function F> struct TwoArgumentOp {
@@ -294,6 +299,9 @@ private:
     // A value no operation takes. A node is run anyway, for its faults (every node nothing takes
     // is); a variable gets a node that reads it, for the check that it is finite.
     void setAside(const Value& v);
+    // Leaves the operators with a constant at the top of the formula to the run, as its scale
+    // and shift; gives the node below them, which gives the value before them.
+    uint32_t leaveTopOperatorsToRun(uint32_t root);
     uint32_t variable(const std::string& name);
     Operand operand(const Value& v) const;
     // The tree cannot take this formula.
@@ -315,6 +323,15 @@ private:
         Value b;
     };
     std::vector<LeafOperation> m_leafOperations;
+    // By node: for "c op node", "node op c" (op one of * + -) and "-node", the operator, the
+    // constant and the node; Separator for others.
+    struct ConstantOperation {
+        TokenKind op = TokenKind::Separator;
+        bool constantFirst = false;
+        double constant = 0;
+        uint32_t node = 0;
+    };
+    std::vector<ConstantOperation> m_constantOperations;
 };
 
 CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& formula)
@@ -417,6 +434,7 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
     m_depth.push_back(depth);
     m_taken.push_back(0);
     m_leafOperations.emplace_back();
+    m_constantOperations.emplace_back();
     return Value{Kind::Node, 0, index};
 }
 
@@ -428,6 +446,7 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::fusedNode(Eval eval, u
     m_depth.push_back(1);
     m_taken.push_back(0);
     m_leafOperations.emplace_back();
+    m_constantOperations.emplace_back();
     m_taken[inner] = 1;
     const LeafOperation& operation = m_leafOperations[inner];
     if (operation.a.kind == Kind::Variable)
@@ -441,6 +460,51 @@ void CompiledFormula::Builder::setAside(const Value& v)
 {
     if (v.kind == Kind::Variable)
         newNode(&Evaluators::unary<IdentityOp, Kind::Variable>, v, nullptr);
+}
+
+// The run computes v * scale + shift from the value v of the node below, and each operator
+// taken off the top is an exact rewriting of that: c * v and v * c are one product; -v is v * -1
+// and -(v * m) is v * -m, exactly; v + c, c + v, v - c (v + -c) and c - v (-v + c) are one
+// addition. The formula's order stays: at most one product, and an addition only at the very top.
+uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
+{
+    double sign = 1;
+    double scale = 1;
+    double shift = -0.0;
+    bool scaled = false;
+    for (bool top = true;; top = false) {
+        const ConstantOperation& operation = m_constantOperations[root];
+        switch (operation.op) {
+        case TokenKind::Add:
+        case TokenKind::Subtract:
+            if (!top) break;
+            if (operation.op == TokenKind::Subtract && operation.constantFirst) sign = -sign;
+            shift = operation.op == TokenKind::Subtract && !operation.constantFirst
+                        ? -operation.constant
+                        : operation.constant;
+            m_taken[root] = 1; // never run: the run does its work
+            root = operation.node;
+            continue;
+        case TokenKind::Multiply:
+            if (scaled) break;
+            scale = operation.constant;
+            scaled = true;
+            m_taken[root] = 1;
+            root = operation.node;
+            continue;
+        case TokenKind::Negate:
+            sign = -sign;
+            m_taken[root] = 1;
+            root = operation.node;
+            continue;
+        default:
+            break;
+        }
+        break;
+    }
+    m_out.m_scale = sign * scale;
+    m_out.m_shift = shift;
+    return root;
 }
 
 void CompiledFormula::Builder::build()
@@ -461,8 +525,11 @@ void CompiledFormula::Builder::build()
             const int r = nextOperand(k);
             Value x;
             if (!valueOf(r, x)) return giveUp();
-            setValue(k,
-                     operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr));
+            const Value v =
+                operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr);
+            if (x.kind == Kind::Node)
+                m_constantOperations[v.index] = ConstantOperation{token.kind(), false, 0, x.index};
+            setValue(k, v);
             setEmpty(r);
             break;
         }
@@ -481,6 +548,15 @@ void CompiledFormula::Builder::build()
             const Value v = operation(Evaluators::forOperator(token.kind(), a.kind, b.kind), a, &b);
             if (v.kind == Kind::Node && a.kind != Kind::Node && b.kind != Kind::Node)
                 m_leafOperations[v.index] = LeafOperation{token.kind(), a, b};
+            const bool constantOperation = token.kind() == TokenKind::Multiply ||
+                                           token.kind() == TokenKind::Add ||
+                                           token.kind() == TokenKind::Subtract;
+            if (constantOperation && a.kind == Kind::Constant && b.kind == Kind::Node)
+                m_constantOperations[v.index] =
+                    ConstantOperation{token.kind(), true, a.constant, b.index};
+            if (constantOperation && a.kind == Kind::Node && b.kind == Kind::Constant)
+                m_constantOperations[v.index] =
+                    ConstantOperation{token.kind(), false, b.constant, a.index};
             setValue(l, v);
             setEmpty(r);
             setEmpty(k);
@@ -553,6 +629,7 @@ void CompiledFormula::Builder::build()
                               : &Evaluators::unary<IdentityOp, Kind::Variable>;
         result = newNode(read, result, nullptr);
     }
+    result.index = leaveTopOperatorsToRun(result.index);
     // Values left in the slots besides the result: a variable read there must still be finite.
     for (int p = nextOperand(nextOperand(0)); p != 0; p = nextOperand(p)) {
         if (m_slots[p].content == Content::Value) setAside(m_slots[p].value);

@@ -50,7 +50,7 @@ public:
         return m_readyGeneration == variables.generation();
     }
     // run() without the check, for a caller that knows boundTo() still holds.
-    double runBound() const { return m_root->eval(*m_root); }
+    double runBound() const { return m_root->eval(*m_root) * m_scale + m_shift; }
 
     bool usable() const { return m_usable; }
     int operationCount() const { return static_cast<int>(m_nodes.size()); }
@@ -80,6 +80,11 @@ private:
     // sequence nodes (m_sequence) that runs them all and gives the value of the last.
     const Node* m_root = nullptr;
     std::vector<Node> m_sequence;
+    // The operators with a constant at the top of the formula ("3.41 * ...", "... - 1", "-..."),
+    // left to the run: the value is the root's value v as v * m_scale + m_shift, in that order and
+    // never fused. The identity is 1 and -0 (x + -0 is x for every x, -0 included).
+    double m_scale = 1;
+    double m_shift = -0.0;
     std::vector<std::string> m_variableNames; // folded
     std::vector<const double*> m_bound;       // their values in the table
     // Where each node reads a variable: (node, operand b rather than a, variable).

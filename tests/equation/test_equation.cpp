@@ -361,6 +361,14 @@ void TestEquation::values_data()
     // The caller's formula.
     row("spiral at 0", "(3.41*exp(0.3*t))", "t=0", 3.41);
     row("spiral at 2", "(3.41*exp(0.3*t))", "t=2", 3.41 * std::exp(0.3 * 2));
+    // Operators with a constant at the top, in the formula's order (zeros keep their sign: the
+    // comparison with the reference is to the bit).
+    row("scale and shift at the top", "1 - 2*exp(x)", "x=1", 1 - 2 * std::exp(1.0));
+    row("shift then negation", "-(exp(x) - 1)", "x=0", -0.0);
+    row("negation then shift", "-exp(x) + 1", "x=0", 0.0);
+    row("two products at the top", "3*(5*exp(x))", "x=0.7", 3 * (5 * std::exp(0.7)));
+    row("shift below a product", "2*(exp(x) + 1)", "x=0.5", 2 * (std::exp(0.5) + 1));
+    row("product by zero at the top", "-(0*exp(x))", "x=1", -0.0);
     // Domain errors end the walk quietly: the value shown is 1000.
     row("sqr(-1)", "sqr(-1)", "", 1000);
     row("log(0)", "log(0)", "", 1000);
@@ -430,6 +438,8 @@ void TestEquation::errors_data()
     row("exp overflow", "exp(710)", none, kOverflow, overflow);
     row("tgh overflows on the way", "tgh(800)", none, kOverflow, overflow);
     row("product overflow", "2*x", "x=1e308", kOverflow, overflow);
+    row("product overflow at the top", "2*exp(x)", "x=709.5", kOverflow, overflow);
+    row("exp of -inf", "3*exp(x)", "x=-inf", kOverflow, overflow);
     row("number beyond the double", QStringLiteral("1") + QString(400, QLatin1Char('0')), none,
         kOverflow, overflow);
     row("rounding beyond 32 bits", "2147483647.5\\1", none, kOverflow, overflow);
