@@ -462,16 +462,18 @@ void CompiledFormula::Builder::setAside(const Value& v)
         newNode(&Evaluators::unary<IdentityOp, Kind::Variable>, v, nullptr);
 }
 
-// The run computes v * scale + shift from the value v of the node below, and each operator
-// taken off the top is an exact rewriting of that: c * v and v * c are one product; -v is v * -1
-// and -(v * m) is v * -m, exactly; v + c, c + v, v - c (v + -c) and c - v (-v + c) are one
-// addition. The formula's order stays: at most one product, and an addition only at the very top.
+// The run computes v * scale (then + shift) from the value v of the node below, and each operator
+// taken off the top is an exact rewriting of that: v * 1 is v; c * v and v * c are one product;
+// -v is v * -1 and -(v * m) is v * -m, exactly; v + c, c + v, v - c (v + -c) and c - v (-v + c)
+// are one addition. The formula's order stays: at most one product, and an addition only at the
+// very top.
 uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
 {
     double sign = 1;
     double scale = 1;
-    double shift = -0.0;
+    double shift = 0;
     bool scaled = false;
+    bool shifted = false;
     for (bool top = true;; top = false) {
         const ConstantOperation& operation = m_constantOperations[root];
         switch (operation.op) {
@@ -482,6 +484,7 @@ uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
             shift = operation.op == TokenKind::Subtract && !operation.constantFirst
                         ? -operation.constant
                         : operation.constant;
+            shifted = true;
             m_taken[root] = 1; // never run: the run does its work
             root = operation.node;
             continue;
@@ -504,6 +507,7 @@ uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
     }
     m_out.m_scale = sign * scale;
     m_out.m_shift = shift;
+    m_out.m_shifted = shifted;
     return root;
 }
 

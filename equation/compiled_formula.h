@@ -50,7 +50,12 @@ public:
         return m_readyGeneration == variables.generation();
     }
     // run() without the check, for a caller that knows boundTo() still holds.
-    double runBound() const { return m_root->eval(*m_root) * m_scale + m_shift; }
+    double runBound() const
+    {
+        const double v = m_root->eval(*m_root) * m_scale;
+        if (m_shifted) return v + m_shift; // an addition less at the end of the wait otherwise
+        return v;
+    }
 
     bool usable() const { return m_usable; }
     int operationCount() const { return static_cast<int>(m_nodes.size()); }
@@ -81,10 +86,11 @@ private:
     const Node* m_root = nullptr;
     std::vector<Node> m_sequence;
     // The operators with a constant at the top of the formula ("3.41 * ...", "... - 1", "-..."),
-    // left to the run: the value is the root's value v as v * m_scale + m_shift, in that order and
-    // never fused. The identity is 1 and -0 (x + -0 is x for every x, -0 included).
+    // left to the run: the value is the root's value v as v * m_scale, then + m_shift when
+    // m_shifted, in that order and never fused.
     double m_scale = 1;
-    double m_shift = -0.0;
+    double m_shift = 0;
+    bool m_shifted = false;
     std::vector<std::string> m_variableNames; // folded
     std::vector<const double*> m_bound;       // their values in the table
     // Where each node reads a variable: (node, operand b rather than a, variable).
