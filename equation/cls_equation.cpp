@@ -95,7 +95,7 @@ void clsEquation::solveUnready()
         parse();
     const double value = m_compiled->run(m_variables);
     if (m_compiled->boundTo(m_variables)) m_ready = m_compiled;
-    if (!std::isfinite(value)) return solveOnSlots();
+    if (!finite(value)) return solveOnSlots();
     m_result = value;
     m_stale = false;
 }
