@@ -94,8 +94,10 @@ void clsEquation::solveUnready()
     if (m_compiled == nullptr) // a formula set, or never set
         parse();
     const double value = m_compiled->run(m_variables);
-    if (m_compiled->boundTo(m_variables)) m_ready = m_compiled;
-    if (!finite(value)) return solveOnSlots();
+    if (m_compiled->boundTo(m_variables))
+        m_ready = m_compiled;
+    if (!finite(value))
+        return solveOnSlots();
     m_result = value;
     m_stale = false;
 }

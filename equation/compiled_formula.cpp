@@ -479,8 +479,10 @@ uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
         switch (operation.op) {
         case TokenKind::Add:
         case TokenKind::Subtract:
-            if (!top) break;
-            if (operation.op == TokenKind::Subtract && operation.constantFirst) sign = -sign;
+            if (!top)
+                break;
+            if (operation.op == TokenKind::Subtract && operation.constantFirst)
+                sign = -sign;
             shift = operation.op == TokenKind::Subtract && !operation.constantFirst
                         ? -operation.constant
                         : operation.constant;
@@ -489,7 +491,8 @@ uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
             root = operation.node;
             continue;
         case TokenKind::Multiply:
-            if (scaled) break;
+            if (scaled)
+                break;
             scale = operation.constant;
             scaled = true;
             m_taken[root] = 1;
@@ -500,8 +503,7 @@ uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
             m_taken[root] = 1;
             root = operation.node;
             continue;
-        default:
-            break;
+        default: break;
         }
         break;
     }

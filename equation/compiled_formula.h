@@ -53,7 +53,8 @@ public:
     double runBound() const
     {
         const double v = m_root->eval(*m_root) * m_scale;
-        if (m_shifted) return v + m_shift; // an addition less at the end of the wait otherwise
+        if (m_shifted)
+            return v + m_shift; // an addition less at the end of the wait otherwise
         return v;
     }
 

@@ -52,7 +52,8 @@ private:
     // 0 for other names.
     static uint64_t shortKey(std::string_view name)
     {
-        if (name.size() > 7) return 0;
+        if (name.size() > 7)
+            return 0;
         uint64_t key = name.size();
         for (size_t i = 0; i < name.size(); ++i)
             key |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i + 1));
