@@ -285,6 +285,7 @@ private slots:
     void stateAfterChange();
     void domainErrorAndRaisedErrorStates();
     void variablesIgnoreCase();
+    void valuesAfterNamesChange();
     void randomNumbers_data();
     void randomNumbers();
     void treeMatchesReductionOnRandomFormulas();
@@ -668,6 +669,29 @@ void TestEquation::variablesIgnoreCase()
     QCOMPARE(equation.Solution(), 2.0);
     equation.VarClear();
     QCOMPARE(equation.Var("Ângulo"), 0.0);
+}
+
+// An evaluated formula reads its variables in place: adding, removing and clearing names in
+// between must leave it reading the values the caller set last.
+void TestEquation::valuesAfterNamesChange()
+{
+    clsEquation equation;
+    equation.Equation("(3.41*exp(0.3*t))");
+    equation.Var("t", 1);
+    QCOMPARE(equation.Solution(), 3.41 * std::exp(0.3));
+    equation.Var("u", 9); // a new name
+    equation.Var("t", 2);
+    QCOMPARE(equation.Solution(), 3.41 * std::exp(0.3 * 2));
+    equation.VarRemove("t");
+    QVERIFY_THROWS_EXCEPTION(EquationError, equation.Solve());
+    equation.Var("t", 3); // added again
+    QCOMPARE(equation.Solution(), 3.41 * std::exp(0.3 * 3));
+    equation.VarClear();
+    QVERIFY_THROWS_EXCEPTION(EquationError, equation.Solve());
+    equation.Var("T", 4);
+    QCOMPARE(equation.Solution(), 3.41 * std::exp(0.3 * 4));
+    equation.Var("t", 5); // the same variable under another spelling
+    QCOMPARE(equation.Solution(), 3.41 * std::exp(0.3 * 5));
 }
 
 void TestEquation::randomNumbers_data()
