@@ -55,7 +55,8 @@ public:
     // (throwing its error if it fails), then gives 1000 after a domain error, else the value.
     double Solution()
     {
-        if (m_stale) Solve();
+        if (m_stale)
+            Solve();
         return m_result;
     }
     // Evaluates the formula, whether anything changed or not.

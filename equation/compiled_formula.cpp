@@ -175,25 +175,23 @@ public:
     template <Function F, class Op> static Eval fusedKinds(Kind a, Kind b)
     {
         constexpr Kind C = Kind::Constant, V = Kind::Variable;
-        if (a == C && b == V) return &fused<F, Op, C, V>;
-        if (a == V && b == C) return &fused<F, Op, V, C>;
-        if (a == V && b == V) return &fused<F, Op, V, V>;
+        if (a == C && b == V)
+            return &fused<F, Op, C, V>;
+        if (a == V && b == C)
+            return &fused<F, Op, V, C>;
+        if (a == V && b == V)
+            return &fused<F, Op, V, V>;
         return nullptr;
     }
 
     template <Function F> static Eval fusedOperator(TokenKind op, Kind a, Kind b)
     {
         switch (op) {
-        case TokenKind::Add:
-            return fusedKinds<F, AddOp>(a, b);
-        case TokenKind::Subtract:
-            return fusedKinds<F, SubtractOp>(a, b);
-        case TokenKind::Multiply:
-            return fusedKinds<F, MultiplyOp>(a, b);
-        case TokenKind::Divide:
-            return fusedKinds<F, DivideOp>(a, b);
-        default:
-            return nullptr;
+        case TokenKind::Add: return fusedKinds<F, AddOp>(a, b);
+        case TokenKind::Subtract: return fusedKinds<F, SubtractOp>(a, b);
+        case TokenKind::Multiply: return fusedKinds<F, MultiplyOp>(a, b);
+        case TokenKind::Divide: return fusedKinds<F, DivideOp>(a, b);
+        default: return nullptr;
         }
     }
 
@@ -203,22 +201,14 @@ public:
     static Eval forOperator(TokenKind kind, Kind a, Kind b)
     {
         switch (kind) {
-        case TokenKind::Negate:
-            return unaryFor<NegateOp>(a);
-        case TokenKind::Add:
-            return binaryFor<AddOp>(a, b);
-        case TokenKind::Subtract:
-            return binaryFor<SubtractOp>(a, b);
-        case TokenKind::Multiply:
-            return binaryFor<MultiplyOp>(a, b);
-        case TokenKind::Power:
-            return binaryFor<PowerOp>(a, b);
-        case TokenKind::Divide:
-            return binaryFor<DivideOp>(a, b);
-        case TokenKind::IntegerDivide:
-            return binaryFor<IntegerDivideOp>(a, b);
-        default:
-            return binaryFor<RemainderOp>(a, b);
+        case TokenKind::Negate: return unaryFor<NegateOp>(a);
+        case TokenKind::Add: return binaryFor<AddOp>(a, b);
+        case TokenKind::Subtract: return binaryFor<SubtractOp>(a, b);
+        case TokenKind::Multiply: return binaryFor<MultiplyOp>(a, b);
+        case TokenKind::Power: return binaryFor<PowerOp>(a, b);
+        case TokenKind::Divide: return binaryFor<DivideOp>(a, b);
+        case TokenKind::IntegerDivide: return binaryFor<IntegerDivideOp>(a, b);
+        default: return binaryFor<RemainderOp>(a, b);
         }
     }
 
@@ -227,23 +217,17 @@ public:
     {
         using enum Function;
         switch (function) {
-        case Min:
-            return binaryFor<TwoArgumentOp<Min>>(a, b);
-        case Max:
-            return binaryFor<TwoArgumentOp<Max>>(a, b);
-        case Mod:
-            return binaryFor<TwoArgumentOp<Mod>>(a, b);
-        case Logn:
-            return binaryFor<TwoArgumentOp<Logn>>(a, b);
+        case Min: return binaryFor<TwoArgumentOp<Min>>(a, b);
+        case Max: return binaryFor<TwoArgumentOp<Max>>(a, b);
+        case Mod: return binaryFor<TwoArgumentOp<Mod>>(a, b);
+        case Logn: return binaryFor<TwoArgumentOp<Logn>>(a, b);
 #define LUMEDRA_CASE(name)                                                                         \
-    case name:                                                                                     \
-        return unaryFor<OneArgumentOp<name>>(a);
+    case name: return unaryFor<OneArgumentOp<name>>(a);
             LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
 #undef LUMEDRA_CASE
         case Rnd:
         case Random:
-        case Rand:
-            break;
+        case Rand: break;
         }
         return nullptr;
     }
@@ -255,12 +239,10 @@ CompiledFormula::Eval CompiledFormula::Evaluators::forFusedFunction(Function fun
     using enum Function;
     switch (function) {
 #define LUMEDRA_CASE(name)                                                                         \
-    case name:                                                                                     \
-        return fusedOperator<name>(op, a, b);
+    case name: return fusedOperator<name>(op, a, b);
         LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
 #undef LUMEDRA_CASE
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -341,8 +323,10 @@ CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& 
     const int n = formula.size();
     int last = 0;
     for (int p = 1; p <= n + 1; ++p) {
-        if (p <= n && formula.at(p).kind() == TokenKind::Separator) continue;
-        if (p <= n) m_slots[p] = Slot{Content::Text, p, {}};
+        if (p <= n && formula.at(p).kind() == TokenKind::Separator)
+            continue;
+        if (p <= n)
+            m_slots[p] = Slot{Content::Text, p, {}};
         m_next[last] = p;
         m_previous[p] = last;
         last = p;
@@ -360,7 +344,8 @@ int CompiledFormula::Builder::nextOperand(int p) const
 
 void CompiledFormula::Builder::setEmpty(int p)
 {
-    if (m_slots[p].content == Content::Empty) return;
+    if (m_slots[p].content == Content::Empty)
+        return;
     m_slots[p].content = Content::Empty;
     m_next[m_previous[p]] = m_next[p];
     m_previous[m_next[p]] = m_previous[p];
@@ -368,7 +353,8 @@ void CompiledFormula::Builder::setEmpty(int p)
 
 bool CompiledFormula::Builder::valueOf(int q, Value& v)
 {
-    if (q == 0 || m_slots[q].content == Content::Empty) return false;
+    if (q == 0 || m_slots[q].content == Content::Empty)
+        return false;
     const Slot& slot = m_slots[q];
     if (slot.content == Content::Value) {
         v = slot.value;
@@ -386,7 +372,8 @@ uint32_t CompiledFormula::Builder::variable(const std::string& name)
 {
     const auto [it, added] =
         m_variableIndex.try_emplace(name, static_cast<uint32_t>(m_out.m_variableNames.size()));
-    if (added) m_out.m_variableNames.push_back(name);
+    if (added)
+        m_out.m_variableNames.push_back(name);
     return it->second;
 }
 
@@ -408,7 +395,8 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::operation(Eval eval, c
     if (a.kind == Kind::Constant && (b == nullptr || b->kind == Kind::Constant)) {
         // The same computation as at every run; when it is regular its value can stand in.
         const double v = eval(Node{eval, operand(a), b != nullptr ? operand(*b) : Operand{}});
-        if (std::isfinite(v)) return Value{Kind::Constant, v, 0};
+        if (std::isfinite(v))
+            return Value{Kind::Constant, v, 0};
     }
     return newNode(eval, a, b);
 }
@@ -420,7 +408,8 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
     const auto index = static_cast<uint32_t>(m_out.m_nodes.size());
     int depth = 1;
     for (const Value* operandValue : {&a, b}) {
-        if (operandValue == nullptr) continue;
+        if (operandValue == nullptr)
+            continue;
         if (operandValue->kind == Kind::Node) {
             depth = std::max(depth, m_depth[operandValue->index] + 1);
             m_taken[operandValue->index] = 1;
@@ -429,7 +418,8 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
                 VariableUse{index, operandValue == b, operandValue->index});
         }
     }
-    if (depth > kMaxDepth) giveUp();
+    if (depth > kMaxDepth)
+        giveUp();
     m_out.m_nodes.push_back(node);
     m_depth.push_back(depth);
     m_taken.push_back(0);
@@ -524,13 +514,15 @@ void CompiledFormula::Builder::build()
     };
     for (int i = 0; i < length && m_out.m_usable; ++i) {
         const int k = order[i];
-        if (!ownText(k)) return giveUp();
+        if (!ownText(k))
+            return giveUp();
         const Token& token = m_formula.at(k);
         switch (token.kind()) {
         case TokenKind::Negate: {
             const int r = nextOperand(k);
             Value x;
-            if (!valueOf(r, x)) return giveUp();
+            if (!valueOf(r, x))
+                return giveUp();
             const Value v =
                 operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr);
             if (x.kind == Kind::Node)
@@ -569,10 +561,12 @@ void CompiledFormula::Builder::build()
             break;
         }
         case TokenKind::Open: {
-            if (i + 1 >= length || !ownText(order[i + 1])) return giveUp();
+            if (i + 1 >= length || !ownText(order[i + 1]))
+                return giveUp();
             const int c = order[++i];
             const int v = nextOperand(k);
-            if (v == 0) return giveUp();
+            if (v == 0)
+                return giveUp();
             if (v < c) {
                 m_slots[k] = m_slots[v]; // copied unchanged, text or value
                 setEmpty(v);
@@ -583,20 +577,25 @@ void CompiledFormula::Builder::build()
             break;
         }
         case TokenKind::FunctionOpener: {
-            if (i + 1 >= length || !ownText(order[i + 1])) return giveUp();
+            if (i + 1 >= length || !ownText(order[i + 1]))
+                return giveUp();
             const int c = order[++i];
             const int a = nextOperand(k);
             Value x, y;
-            if (a == 0 || a >= c || !valueOf(a, x)) return giveUp();
+            if (a == 0 || a >= c || !valueOf(a, x))
+                return giveUp();
             const int z = previousOperand(c);
-            if (z <= k || !valueOf(z, y)) return giveUp();
+            if (z <= k || !valueOf(z, y))
+                return giveUp();
             setEmpty(z);
             setEmpty(a);
             setEmpty(c);
             const std::optional<Function> function = functionForOpener(token.text());
-            if (!function || drawsRandomNumbers(*function)) return giveUp();
+            if (!function || drawsRandomNumbers(*function))
+                return giveUp();
             // A one-argument function leaves its last argument aside (but it was computed).
-            if (!takesTwoArguments(*function) && z != a) setAside(y);
+            if (!takesTwoArguments(*function) && z != a)
+                setAside(y);
             if (!takesTwoArguments(*function) && x.kind == Kind::Node) {
                 const LeafOperation& inner = m_leafOperations[x.index];
                 const Eval fused =
@@ -626,7 +625,8 @@ void CompiledFormula::Builder::build()
         }
     }
     Value result;
-    if (!m_out.m_usable || !valueOf(nextOperand(0), result)) return giveUp();
+    if (!m_out.m_usable || !valueOf(nextOperand(0), result))
+        return giveUp();
 
     // The root: the node that gives the value, or one that reads the constant or variable.
     if (result.kind != Kind::Node) {
@@ -638,11 +638,13 @@ void CompiledFormula::Builder::build()
     result.index = leaveTopOperatorsToRun(result.index);
     // Values left in the slots besides the result: a variable read there must still be finite.
     for (int p = nextOperand(nextOperand(0)); p != 0; p = nextOperand(p)) {
-        if (m_slots[p].content == Content::Value) setAside(m_slots[p].value);
+        if (m_slots[p].content == Content::Value)
+            setAside(m_slots[p].value);
     }
     std::vector<const Node*> run; // the nodes nothing takes, then the result
     for (uint32_t n = 0; n < m_taken.size(); ++n) {
-        if (!m_taken[n] && n != result.index) run.push_back(&m_out.m_nodes[n]);
+        if (!m_taken[n] && n != result.index)
+            run.push_back(&m_out.m_nodes[n]);
     }
     run.push_back(&m_out.m_nodes[result.index]);
     // Pairs of neighbours, level by level, keep the order and the last node last.
@@ -656,7 +658,8 @@ void CompiledFormula::Builder::build()
             m_out.m_sequence.push_back(node);
             paired.push_back(&m_out.m_sequence.back());
         }
-        if (run.size() % 2 == 1) paired.push_back(run.back());
+        if (run.size() % 2 == 1)
+            paired.push_back(run.back());
         run = std::move(paired);
     }
     m_out.m_root = run.front();
@@ -675,7 +678,8 @@ CompiledFormula::CompiledFormula(const TokenizedFormula& formula)
 
 double CompiledFormula::bindAndRun(const VariableTable& variables)
 {
-    if (!m_usable) return std::numeric_limits<double>::quiet_NaN();
+    if (!m_usable)
+        return std::numeric_limits<double>::quiet_NaN();
     for (size_t i = 0; i < m_variableNames.size(); ++i) {
         m_bound[i] = variables.findFolded(m_variableNames[i]);
         if (m_bound[i] == nullptr) {

@@ -11,18 +11,12 @@ const char kSource[] = "Interpretador";
 std::string standardDescription(int number)
 {
     switch (number) {
-    case EquationError::kInvalidCall:
-        return "Chamada de procedimento ou argumento inválido";
-    case EquationError::kOverflow:
-        return "Capacidade excedida";
-    case EquationError::kDivisionByZero:
-        return "Divisão por zero";
-    case EquationError::kUnbalancedParentheses:
-        return "Número de parênteses incorrecto.";
-    case EquationError::kInvalidExpression:
-        return "Expressão inválida";
-    default:
-        return "Erro " + std::to_string(number);
+    case EquationError::kInvalidCall: return "Chamada de procedimento ou argumento inválido";
+    case EquationError::kOverflow: return "Capacidade excedida";
+    case EquationError::kDivisionByZero: return "Divisão por zero";
+    case EquationError::kUnbalancedParentheses: return "Número de parênteses incorrecto.";
+    case EquationError::kInvalidExpression: return "Expressão inválida";
+    default: return "Erro " + std::to_string(number);
     }
 }
 

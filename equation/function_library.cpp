@@ -78,7 +78,8 @@ constexpr std::array<Opener, 56> kOpeners{{
 std::optional<Function> functionForOpener(std::string_view opener)
 {
     for (const auto& [text, function] : kOpeners) {
-        if (text == opener) return function;
+        if (text == opener)
+            return function;
     }
     return std::nullopt;
 }
@@ -90,10 +91,8 @@ bool takesTwoArguments(Function function)
     case Function::Max:
     case Function::Random:
     case Function::Mod:
-    case Function::Logn:
-        return true;
-    default:
-        return false;
+    case Function::Logn: return true;
+    default: return false;
     }
 }
 
@@ -131,21 +130,17 @@ std::optional<double> applyFunction(Function function, double x, double y, Rando
     double v = 0;
     switch (function) {
 #define LUMEDRA_CASE(name)                                                                         \
-    case name:                                                                                     \
-        v = functions::evaluate<name, P>(x, y);                                                    \
-        break;
+    case name: v = functions::evaluate<name, P>(x, y); break;
         LUMEDRA_ONE_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
         LUMEDRA_TWO_ARGUMENT_FUNCTIONS(LUMEDRA_CASE)
 #undef LUMEDRA_CASE
-    case Rnd:
-        return functions::rnd(random);
-    case Random:
-        return functions::random(x, y, random);
-    case Rand:
-        return functions::rand(x, random);
+    case Rnd: return functions::rnd(random);
+    case Random: return functions::random(x, y, random);
+    case Rand: return functions::rand(x, random);
     }
     // With faults raised, NaN can only be the mark of an argument outside the domain.
-    if (std::isnan(v)) return std::nullopt;
+    if (std::isnan(v))
+        return std::nullopt;
     return v;
 }
 

@@ -133,10 +133,12 @@ template <Function F, class P> inline double evaluate(double x, double y)
     } else if constexpr (F == Sech) {
         return divide<P>(2, add<P>(exponential<P>(-x), exponential<P>(x)));
     } else if constexpr (F == Cosech) {
-        if (!(x != 0)) return outsideDomain();
+        if (!(x != 0))
+            return outsideDomain();
         return divide<P>(2, subtract<P>(exponential<P>(x), exponential<P>(-x)));
     } else if constexpr (F == Cotanh) {
-        if (!(x != 0)) return outsideDomain();
+        if (!(x != 0))
+            return outsideDomain();
         const double ex = exponential<P>(x);
         const double emx = exponential<P>(-x);
         return divide<P>(add<P>(ex, emx), subtract<P>(ex, emx));
@@ -144,27 +146,32 @@ template <Function F, class P> inline double evaluate(double x, double y)
         return naturalLog<P>(add<P>(squareRoot<P>(add<P>(multiply<P>(x, x), 1)), x));
     } else if constexpr (F == Arccosh) {
         const double t = subtract<P>(multiply<P>(x, x), 1);
-        if (!(t >= 0)) return outsideDomain();
+        if (!(t >= 0))
+            return outsideDomain();
         const double s = add<P>(std::sqrt(t), x);
         return s > 0 ? std::log(s) : outsideDomain();
     } else if constexpr (F == Arctanh) {
         const double d = subtract<P>(1, x);
-        if (!(d != 0)) return outsideDomain();
+        if (!(d != 0))
+            return outsideDomain();
         const double q = divide<P>(add<P>(x, 1), d);
         return q > 0 ? std::log(q) / 2 : outsideDomain();
     } else if constexpr (F == Arcsech) {
         const double t = subtract<P>(1, multiply<P>(x, x));
-        if (!(t >= 0) || !(x != 0)) return outsideDomain();
+        if (!(t >= 0) || !(x != 0))
+            return outsideDomain();
         const double q = divide<P>(add<P>(std::sqrt(t), 1), x);
         return q > 0 ? std::log(q) : outsideDomain();
     } else if constexpr (F == Arccosech) {
-        if (!(x != 0)) return outsideDomain();
+        if (!(x != 0))
+            return outsideDomain();
         const double q = divide<P>(
             add<P>(multiply<P>(sgn(x), squareRoot<P>(add<P>(multiply<P>(x, x), 1))), 1), x);
         return q > 0 ? std::log(q) : outsideDomain();
     } else if constexpr (F == Arccotanh) {
         const double d = subtract<P>(x, 1);
-        if (!(d != 0)) return outsideDomain();
+        if (!(d != 0))
+            return outsideDomain();
         const double q = divide<P>(add<P>(x, 1), d);
         return q > 0 ? std::log(q) / 2 : outsideDomain();
     } else if constexpr (F == Log10) {

@@ -55,7 +55,8 @@ int SlotEvaluator::previousOperand(int p) const
 
 void SlotEvaluator::setEmpty(int p)
 {
-    if (m_slots[p].content == Content::Empty) return;
+    if (m_slots[p].content == Content::Empty)
+        return;
     m_slots[p].content = Content::Empty;
     m_next[m_previous[p]] = m_next[p];
     m_previous[m_next[p]] = m_previous[p];
@@ -63,12 +64,15 @@ void SlotEvaluator::setEmpty(int p)
 
 double SlotEvaluator::valueOf(int q) const
 {
-    if (q == 0) raiseEquationError(EquationError::kInvalidExpression);
+    if (q == 0)
+        raiseEquationError(EquationError::kInvalidExpression);
     const Slot& slot = m_slots[q];
-    if (slot.content == Content::Number) return slot.number;
+    if (slot.content == Content::Number)
+        return slot.number;
     if (slot.content == Content::Text) {
         const TokenFacts& facts = m_facts[slot.token];
-        if (facts.number == arithmetic::NumberText::Valid) return facts.value;
+        if (facts.number == arithmetic::NumberText::Valid)
+            return facts.value;
         if (facts.number == arithmetic::NumberText::Overflow)
             raiseEquationError(EquationError::kOverflow);
     }
@@ -79,11 +83,15 @@ double SlotEvaluator::nameValue(int token, const VariableTable& variables,
                                 RandomSource& random) const
 {
     const std::string& name = m_facts[token].name;
-    if (name == "pi") return constants::kPi;
-    if (name == "e") return constants::kE;
-    if (name == "rnd") return random.next();
+    if (name == "pi")
+        return constants::kPi;
+    if (name == "e")
+        return constants::kE;
+    if (name == "rnd")
+        return random.next();
     const double* value = variables.findFolded(name);
-    if (value == nullptr) throw EquationError::undefinedVariable(m_formula.at(token).text());
+    if (value == nullptr)
+        throw EquationError::undefinedVariable(m_formula.at(token).text());
     return arithmetic::finite<P>(*value);
 }
 
@@ -109,7 +117,8 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
     const int length = static_cast<int>(order.size());
     for (int i = 0; i < length; ++i) {
         const int k = order[i];
-        if (m_slots[k].content != Content::Text) continue; // a number or nothing: no rule applies
+        if (m_slots[k].content != Content::Text)
+            continue; // a number or nothing: no rule applies
         const Token& token = m_formula.at(m_slots[k].token);
         switch (token.kind()) {
         case TokenKind::Negate: {
@@ -128,18 +137,10 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
             const double b = valueOf(r);
             double v;
             switch (token.kind()) {
-            case TokenKind::Multiply:
-                v = arithmetic::multiply<P>(a, b);
-                break;
-            case TokenKind::Add:
-                v = arithmetic::add<P>(a, b);
-                break;
-            case TokenKind::Subtract:
-                v = arithmetic::subtract<P>(a, b);
-                break;
-            default:
-                v = arithmetic::power<P>(a, b);
-                break;
+            case TokenKind::Multiply: v = arithmetic::multiply<P>(a, b); break;
+            case TokenKind::Add: v = arithmetic::add<P>(a, b); break;
+            case TokenKind::Subtract: v = arithmetic::subtract<P>(a, b); break;
+            default: v = arithmetic::power<P>(a, b); break;
             }
             setNumber(l, v);
             setEmpty(r);
@@ -154,19 +155,14 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
             if (l == 0 || r == 0)
                 return std::nullopt; // a missing operand ends the walk as a domain error
             const double b = valueOf(r);
-            if (arithmetic::divisorTooSmall(b)) break; // left undone
+            if (arithmetic::divisorTooSmall(b))
+                break; // left undone
             const double a = valueOf(l);
             double v;
             switch (token.kind()) {
-            case TokenKind::Divide:
-                v = arithmetic::divide<P>(a, b);
-                break;
-            case TokenKind::IntegerDivide:
-                v = arithmetic::integerQuotient<P>(a, b);
-                break;
-            default:
-                v = arithmetic::integerRemainder<P>(a, b);
-                break;
+            case TokenKind::Divide: v = arithmetic::divide<P>(a, b); break;
+            case TokenKind::IntegerDivide: v = arithmetic::integerQuotient<P>(a, b); break;
+            default: v = arithmetic::integerRemainder<P>(a, b); break;
             }
             setNumber(l, v);
             setEmpty(r);
@@ -174,10 +170,12 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
             break;
         }
         case TokenKind::Open: {
-            if (i + 1 >= length) raiseEquationError(EquationError::kInvalidExpression);
+            if (i + 1 >= length)
+                raiseEquationError(EquationError::kInvalidExpression);
             const int c = order[++i];
             const int v = nextOperand(k);
-            if (v == 0) raiseEquationError(EquationError::kInvalidExpression);
+            if (v == 0)
+                raiseEquationError(EquationError::kInvalidExpression);
             if (v < c) {
                 m_slots[k] = m_slots[v];
                 setEmpty(v);
@@ -188,21 +186,26 @@ std::optional<double> SlotEvaluator::evaluate(const VariableTable& variables, Ra
             break;
         }
         case TokenKind::FunctionOpener: {
-            if (i + 1 >= length) raiseEquationError(EquationError::kInvalidExpression);
+            if (i + 1 >= length)
+                raiseEquationError(EquationError::kInvalidExpression);
             const int c = order[++i];
             const int a = nextOperand(k);
-            if (a >= c) throw EquationError::invalidArgument(token.text());
+            if (a >= c)
+                throw EquationError::invalidArgument(token.text());
             const double x = valueOf(a);
             const int z = previousOperand(c);
-            if (z <= k) throw EquationError::invalidArgument(token.text());
+            if (z <= k)
+                throw EquationError::invalidArgument(token.text());
             const double y = valueOf(z);
             setEmpty(z);
             setEmpty(a);
             setEmpty(c);
             const std::optional<Function>& function = m_facts[m_slots[k].token].function;
-            if (!function) throw EquationError::undefinedFunction(token.text());
+            if (!function)
+                throw EquationError::undefinedFunction(token.text());
             const std::optional<double> v = applyFunction(*function, x, y, random);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             setNumber(k, *v);
             break;
         }

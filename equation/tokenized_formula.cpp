@@ -22,7 +22,8 @@ int64_t characterCount(std::string_view text)
 
 int16_t checked16(int value)
 {
-    if (value < INT16_MIN || value > INT16_MAX) raiseEquationError(EquationError::kOverflow);
+    if (value < INT16_MIN || value > INT16_MAX)
+        raiseEquationError(EquationError::kOverflow);
     return static_cast<int16_t>(value);
 }
 
@@ -79,11 +80,13 @@ void Tokenizer::take(char c)
             m_pending.clear();
             m_pendingKind = Pending::None;
         }
-        if (m_pendingKind == Pending::None) m_pendingKind = Pending::Name;
+        if (m_pendingKind == Pending::None)
+            m_pendingKind = Pending::Name;
         m_pending += c;
         m_operandBefore = true;
     } else if ((c >= '0' && c <= '9') || c == '.') {
-        if (m_pendingKind == Pending::None) m_pendingKind = Pending::Number;
+        if (m_pendingKind == Pending::None)
+            m_pendingKind = Pending::Number;
         m_pending += c == '.' ? ',' : c;
         m_operandBefore = true;
     } else if (c == '(') {
@@ -143,25 +146,29 @@ void Tokenizer::take(char c)
 
 void Tokenizer::finish()
 {
-    if (m_pendingKind != Pending::None) closePending();
+    if (m_pendingKind != Pending::None)
+        closePending();
 }
 
 } // namespace
 
 TokenizedFormula TokenizedFormula::tokenize(std::string_view formula)
 {
-    if (characterCount(formula) > kMaxCharacters) raiseEquationError(EquationError::kOverflow);
+    if (characterCount(formula) > kMaxCharacters)
+        raiseEquationError(EquationError::kOverflow);
 
     TokenizedFormula result;
     Tokenizer tokenizer(result.m_tokens);
     for (const char c : formula)
         tokenizer.take(c);
     tokenizer.finish();
-    if (tokenizer.level() != 0) raiseEquationError(EquationError::kUnbalancedParentheses);
+    if (tokenizer.level() != 0)
+        raiseEquationError(EquationError::kUnbalancedParentheses);
 
     std::vector<int>& order = result.m_evalOrder;
     for (int position = 1; position <= result.size(); ++position) {
-        if (result.at(position).priority() >= 1) order.push_back(position);
+        if (result.at(position).priority() >= 1)
+            order.push_back(position);
     }
     std::stable_sort(order.begin(), order.end(), [&result](int a, int b) {
         return result.at(a).priority() > result.at(b).priority();

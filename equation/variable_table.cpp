@@ -36,7 +36,8 @@ bool VariableTable::setByLookup(std::string_view name, double value)
         return false;
     }
     const auto [it, added] = m_values.insert_or_assign(fold(name), value);
-    if (added) ++m_generation;
+    if (added)
+        ++m_generation;
     m_lastSetName.assign(name);
     m_lastSetValue = &it->second;
     m_lastSetKey = shortKey(name);

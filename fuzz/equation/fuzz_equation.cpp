@@ -64,7 +64,8 @@ Outcome solution(clsEquation& equation, const std::string& formula)
     Outcome o;
     try {
         o.value = equation.Solution();
-        if (!std::isfinite(o.value)) fail(formula, "a value that is not finite");
+        if (!std::isfinite(o.value))
+            fail(formula, "a value that is not finite");
     } catch (const EquationError& error) {
         checkError(formula, error);
         o.error = error.number();
@@ -91,19 +92,22 @@ void compare(const std::string& formula, const std::optional<TokenizedFormula>& 
             fail(formula, "the split and the interpreter disagree");
         return;
     }
-    if (drawsRandomNumbers(*tokens)) return;
+    if (drawsRandomNumbers(*tokens))
+        return;
     RandomSource random;
     Outcome slots;
     try {
         const std::optional<double> v = SlotEvaluator(*tokens).evaluate(table, random);
         slots.value = v.value_or(1000);
-        if (!std::isfinite(slots.value)) fail(formula, "the slots gave a value that is not finite");
+        if (!std::isfinite(slots.value))
+            fail(formula, "the slots gave a value that is not finite");
     } catch (const EquationError& error) {
         checkError(formula, error);
         slots.error = error.number();
         slots.description = error.description();
     }
-    if (!sameOutcome(slots, interpreter)) fail(formula, "the slots and the interpreter disagree");
+    if (!sameOutcome(slots, interpreter))
+        fail(formula, "the slots and the interpreter disagree");
     CompiledFormula tree(*tokens);
     const double v = tree.run(table);
     if (std::isfinite(v) &&
@@ -134,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         const size_t equals = line.find('=');
-        if (equals == std::string_view::npos) continue;
+        if (equals == std::string_view::npos)
+            continue;
         double value = 0;
         std::from_chars(line.data() + equals + 1, line.data() + line.size(), value);
         variables.emplace_back(std::string(line.substr(0, equals)), value);

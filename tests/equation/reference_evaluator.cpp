@@ -40,29 +40,30 @@ private:
     int nextOperand(int p) const
     {
         for (int q = p + 1; q < static_cast<int>(m_slots.size()); ++q) {
-            if (!empty(q)) return q;
+            if (!empty(q))
+                return q;
         }
         return 0;
     }
     int previousOperand(int p) const
     {
         for (int q = p - 1; q >= 1; --q) {
-            if (!empty(q)) return q;
+            if (!empty(q))
+                return q;
         }
         return 0;
     }
     double value(int q) const
     {
-        if (q == 0) throw EquationError(EquationError::kInvalidExpression);
-        if (const double* number = std::get_if<double>(&m_slots[q])) return *number;
+        if (q == 0)
+            throw EquationError(EquationError::kInvalidExpression);
+        if (const double* number = std::get_if<double>(&m_slots[q]))
+            return *number;
         double v = 0;
         switch (arithmetic::readNumberText(std::get<std::string>(m_slots[q]), v)) {
-        case arithmetic::NumberText::Valid:
-            return v;
-        case arithmetic::NumberText::Overflow:
-            throw EquationError(EquationError::kOverflow);
-        case arithmetic::NumberText::NotANumber:
-            break;
+        case arithmetic::NumberText::Valid: return v;
+        case arithmetic::NumberText::Overflow: throw EquationError(EquationError::kOverflow);
+        case arithmetic::NumberText::NotANumber: break;
         }
         throw EquationError(EquationError::kInvalidExpression);
     }
@@ -78,7 +79,8 @@ std::optional<double> Walk::run(const std::vector<int>& order)
     for (int i = 0; i < length; ++i) {
         const int k = order[i];
         const std::string* text = std::get_if<std::string>(&m_slots[k]);
-        if (text == nullptr) continue;
+        if (text == nullptr)
+            continue;
         const std::string t = *text;
         if (t == "~") {
             const int r = nextOperand(k);
@@ -98,8 +100,10 @@ std::optional<double> Walk::run(const std::vector<int>& order)
         } else if (t == "/" || t == "\\" || t == "%") {
             const int l = previousOperand(k);
             const int r = nextOperand(k);
-            if (l == 0 || r == 0) return std::nullopt;
-            if (!(std::fabs(value(r)) > 0.000001)) continue;
+            if (l == 0 || r == 0)
+                return std::nullopt;
+            if (!(std::fabs(value(r)) > 0.000001))
+                continue;
             const double a = value(l);
             const double b = value(r);
             m_slots[l] = t == "/"    ? arithmetic::divide<P>(a, b)
@@ -124,25 +128,30 @@ std::optional<double> Walk::run(const std::vector<int>& order)
                 m_slots[k] = 2.718281828;
             } else {
                 const auto it = m_variables.find(t);
-                if (it == m_variables.end()) throw EquationError::undefinedVariable(t);
+                if (it == m_variables.end())
+                    throw EquationError::undefinedVariable(t);
                 m_slots[k] = arithmetic::finite<P>(it->second);
             }
         } else {
             const int c = order.at(++i);
             const int a = nextOperand(k);
-            if (a >= c) throw EquationError::invalidArgument(t);
+            if (a >= c)
+                throw EquationError::invalidArgument(t);
             const double x = value(a);
             const int z = previousOperand(c);
-            if (z <= k) throw EquationError::invalidArgument(t);
+            if (z <= k)
+                throw EquationError::invalidArgument(t);
             const double y = value(z);
             m_slots[z] = {};
             m_slots[a] = {};
             m_slots[k] = {};
             m_slots[c] = {};
             const std::optional<Function> function = functionForOpener(t);
-            if (!function) throw EquationError::undefinedFunction(t);
+            if (!function)
+                throw EquationError::undefinedFunction(t);
             const std::optional<double> v = applyFunction(*function, x, y, m_random);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             m_slots[k] = *v;
         }
     }

@@ -37,7 +37,8 @@ Outcome interpreterOutcome(const std::string& formula, const Variables& variable
     Outcome outcome;
     try {
         outcome.value = equation.Solution();
-        if (equation.DomainError()) outcome.kind = Outcome::Kind::DomainError;
+        if (equation.DomainError())
+            outcome.kind = Outcome::Kind::DomainError;
     } catch (const EquationError& error) {
         outcome.kind = Outcome::Kind::Error;
         outcome.error = error.number();
@@ -59,19 +60,17 @@ Variables lowerCaseKeys(const Variables& variables)
 QString describe(const Outcome& o)
 {
     switch (o.kind) {
-    case Outcome::Kind::Value:
-        return QString::number(o.value, 'g', 17);
-    case Outcome::Kind::DomainError:
-        return QStringLiteral("domain error");
-    case Outcome::Kind::Error:
-        break;
+    case Outcome::Kind::Value: return QString::number(o.value, 'g', 17);
+    case Outcome::Kind::DomainError: return QStringLiteral("domain error");
+    case Outcome::Kind::Error: break;
     }
     return QStringLiteral("error %1: %2").arg(o.error).arg(QString::fromStdString(o.description));
 }
 
 bool same(const Outcome& a, const Outcome& b)
 {
-    if (a.kind != b.kind) return false;
+    if (a.kind != b.kind)
+        return false;
     if (a.kind == Outcome::Kind::Value)
         return std::bit_cast<uint64_t>(a.value) == std::bit_cast<uint64_t>(b.value);
     return a.kind == Outcome::Kind::DomainError ||
@@ -115,10 +114,12 @@ QString disagreement(const std::string& formula, const Variables& variables, Out
     }
     CompiledFormula tree(tokens);
     const double treeValue = tree.run(table);
-    if (treeDecided != nullptr) *treeDecided = std::isfinite(treeValue);
+    if (treeDecided != nullptr)
+        *treeDecided = std::isfinite(treeValue);
 
     Outcome expected = reference;
-    if (expected.kind == Outcome::Kind::DomainError) expected.value = 1000;
+    if (expected.kind == Outcome::Kind::DomainError)
+        expected.value = 1000;
     if (same(reference, slotOutcome) && same(expected, outcome) &&
         (!std::isfinite(treeValue) ||
          same(reference, Outcome{Outcome::Kind::Value, treeValue, 0, {}})))
@@ -198,7 +199,8 @@ public:
                                          std::numeric_limits<double>::quiet_NaN()};
         Variables v;
         for (const char* name : {"x", "y", "z"}) {
-            if (pick(8) != 0) v[name] = kValues[pick(std::size(kValues))];
+            if (pick(8) != 0)
+                v[name] = kValues[pick(std::size(kValues))];
         }
         return v;
     }
@@ -243,18 +245,12 @@ private:
             "log10(",  "log2(",    "graus(",   "rad(",       "mant(",     "foo("};
         const int choice = depth > 4 ? pick(3) : pick(8);
         switch (choice) {
-        case 0:
-            return kNumbers[pick(std::size(kNumbers))];
-        case 1:
-            return std::string(1, "xyzw"[pick(4)]);
-        case 2:
-            return pick(2) ? "pi" : "e";
-        case 3:
-            return "-" + term(depth + 1);
-        case 4:
-            return "(" + expression(depth + 1) + ")";
-        case 5:
-            return pick(6) == 0 ? "()" : "2" + term(depth + 1);
+        case 0: return kNumbers[pick(std::size(kNumbers))];
+        case 1: return std::string(1, "xyzw"[pick(4)]);
+        case 2: return pick(2) ? "pi" : "e";
+        case 3: return "-" + term(depth + 1);
+        case 4: return "(" + expression(depth + 1) + ")";
+        case 5: return pick(6) == 0 ? "()" : "2" + term(depth + 1);
         default: {
             std::string call = kFunctions[pick(std::size(kFunctions))];
             const int arguments = pick(8) == 0 ? 0 : 1 + pick(pick(3) == 0 ? 3 : 1);
@@ -723,10 +719,12 @@ void TestEquation::randomNumbers()
         equation.Solve();
         const double v = equation.Solution();
         QVERIFY2(v >= low && v < high, qPrintable(QString::number(v, 'g', 17)));
-        if (whole) QCOMPARE(v, std::floor(v));
+        if (whole)
+            QCOMPARE(v, std::floor(v));
         if (formula.startsWith("rnd")) // drawn and kept in single precision
             QCOMPARE(v, static_cast<double>(static_cast<float>(v)));
-        if (i == 0) first = v;
+        if (i == 0)
+            first = v;
         varies = varies || v != first;
     }
     QVERIFY(varies);
