@@ -105,6 +105,7 @@ Canvas::~Canvas()
 
 const QImage& Canvas::image() const
 {
+    writePendingPoints();
     endPainter();
     m_bits = nullptr;
     return m_image;
@@ -112,9 +113,24 @@ const QImage& Canvas::image() const
 
 QRgb* Canvas::pixels()
 {
+    writePendingPoints();
     if (!m_bits)
         refreshBits();
     return m_bits;
+}
+
+void Canvas::writePendingPoints() const
+{
+    const int count = m_pendingCount;
+    if (count == 0)
+        return;
+    m_pendingCount = 0;
+    m_pointsDrawn = true;
+    QRgb* const bits = m_bits; // never cleared while points are queued: image() writes them first
+    for (int i = 0; i < count; ++i) {
+        const quint64 point = m_pendingPoints[size_t(i)];
+        bits[quint32(point)] = QRgb(point >> 32);
+    }
 }
 
 void Canvas::refreshBits()
@@ -133,6 +149,7 @@ void Canvas::endPainter() const
 
 QPainter& Canvas::painter(bool forText)
 {
+    writePendingPoints();
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -209,6 +226,7 @@ inline void Canvas::markDirtyPixel(int x, int y, int radius)
 
 QRect Canvas::takeDirty()
 {
+    writePendingPoints();
     if (m_pointsDrawn) {
         m_pointsDrawn = false;
         markDirty(QRectF(m_image.rect()), 0);
@@ -224,6 +242,7 @@ QRect Canvas::takeDirty()
 
 void Canvas::Cls()
 {
+    m_pendingCount = 0; // covered by the fill anyway
     endPainter();
     m_image.fill(m_backColor);
     refreshBits();
@@ -551,12 +570,14 @@ QRgb Canvas::Point(float x, float y) const
     const QPoint p = toPixel(x, y);
     if (!m_image.rect().contains(p))
         return kOutside;
+    writePendingPoints();
     endPainter();
     return m_image.pixel(p) | 0xff000000u;
 }
 
 int Canvas::FloodFillPixels(QPoint start, QRgb surface)
 {
+    writePendingPoints();
     endPainter();
     const int w = m_image.width();
     const int h = m_image.height();

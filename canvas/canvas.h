@@ -176,7 +176,9 @@ private:
     void stamp(int px, int py, QRgb color);
     void PSetAnyPen(float x, float y, QRgb color);
     void refreshBits();
-    QRgb* pixels(); // m_bits, refreshed first when the image was handed out
+    QRgb* pixels(); // m_bits, refreshed first when the image was handed out; no points queued
+    // Writes the queued 1-pixel points; everything that reads or draws the image calls it first.
+    void writePendingPoints() const;
     bool drawThinLine(QPoint a, QPoint b, QRgb color);
     void drawEllipseArc(float x, float y, float r, QRgb color, double aspect, bool arc,
                         double start, double end);
@@ -214,13 +216,19 @@ private:
     int m_dirtyLeft, m_dirtyTop, m_dirtyRight, m_dirtyBottom;
     // Points change the whole image as far as the view is concerned: dense runs of them cover
     // large parts of it, and one flag costs the hot path less than a rectangle.
-    bool m_pointsDrawn = false;
+    mutable bool m_pointsDrawn = false;
+    // 1-pixel points not yet written: colour in the high half, pixel index in the low half.
+    static constexpr int kPendingPoints = 64;
+    mutable std::array<quint64, kPendingPoints> m_pendingPoints;
+    mutable int m_pendingCount = 0;
     std::array<std::vector<QPoint>, 33> m_stamps;
 };
 
 inline void Canvas::PSet(float x, float y, QRgb color)
 {
-    // The common case, a 1-pixel point in copy mode on the image, writes the pixel directly;
+    // The common case, a 1-pixel point in copy mode on the image, is queued and written with
+    // the next few dozen: a store whose address takes the whole mapping to compute holds up
+    // the loads behind it, while the queue's stores go to addresses known at once.
     // v >= 0 makes truncation of v + 0.5 the same rounding as everywhere else.
     QRgb* const bits = m_bits;
     const double fx = double(x) * m_sx + m_ox + 0.5;
@@ -228,8 +236,10 @@ inline void Canvas::PSet(float x, float y, QRgb color)
     m_currentX = x;
     m_currentY = y;
     if (m_plainPoints && bits && fx >= 0 && fy >= 0 && fx < m_width && fy < m_height) {
-        m_pointsDrawn = true;
-        bits[qsizetype(fy) * m_stride + qsizetype(fx)] = color | 0xff000000u;
+        const auto index = quint32(qsizetype(fy) * m_stride + qsizetype(fx));
+        m_pendingPoints[size_t(m_pendingCount)] = quint64(color | 0xff000000u) << 32 | index;
+        if (++m_pendingCount == kPendingPoints)
+            writePendingPoints();
         return;
     }
     PSetAnyPen(x, y, color);
