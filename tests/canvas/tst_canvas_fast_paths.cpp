@@ -5,7 +5,7 @@
 // drawn with a 1-pixel solid pen must cover exactly the pixels that QPainter's raster engine
 // covers for the same segment (a round-capped 1-pixel pen between the two pixel centres,
 // aliased), in every raster mode; a dot wholly on the image must have the same shape as one cut
-// by the image's edge.
+// by the image's edge; points written in batches must be in place before anything else looks.
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 
@@ -179,6 +179,53 @@ private slots:
             if (d.x() >= 0 && d.y() >= 0)
                 cut.append(d);
         QCOMPARE(pixelsOf(QPoint(0, 0)), cut);
+    }
+
+    // 1-pixel points are written in batches: whatever reads or draws the image afterwards must
+    // find them there, in the order they were drawn.
+    void queuedPointsKeepTheirOrder()
+    {
+        Canvas canvas(QSize(40, 40));
+        canvas.setScaleMode(Canvas::ScalePixels);
+        const QRgb red = QBColor(12) | 0xff000000u;
+        const QRgb blue = QBColor(9) | 0xff000000u;
+        auto at = [&](int x, int y) { return canvas.Point(x, y); };
+        canvas.takeDirty();
+
+        // More points than one batch: the first ones written, the last ones still queued.
+        for (int i = 0; i < 70; ++i)
+            canvas.PSet(i % 40, 5 + i / 40, red);
+        QCOMPARE(at(0, 5), red);
+        QCOMPARE(at(29, 6), red);
+        QCOMPARE(at(30, 6), QBColor(15) | 0xff000000u);
+        canvas.PSet(3, 3, red);
+        QVERIFY(!canvas.takeDirty().isEmpty());
+        canvas.PSet(1, 38, red);
+        QCOMPARE(canvas.image().pixel(1, 38) | 0xff000000u, red);
+
+        // Lines, thin and thick, and wide dots drawn after a point cover it; a point after them
+        // covers them.
+        for (int width : {1, 3}) {
+            canvas.PSet(20, 20 + width, red);
+            canvas.setDrawWidth(width);
+            canvas.Line(15, 20 + width, 25, 20 + width, blue);
+            canvas.setDrawWidth(1);
+            QCOMPARE(at(20, 20 + width), blue);
+            canvas.PSet(20, 20 + width, red);
+            QCOMPARE(at(20, 20 + width), red);
+        }
+        canvas.PSet(30, 30, red);
+        canvas.setDrawWidth(3);
+        canvas.PSet(30, 30, blue);
+        canvas.setDrawWidth(1);
+        QCOMPARE(at(30, 30), blue);
+
+        // A column of queued points bounds a flood fill.
+        canvas.Cls();
+        for (int y = 0; y < 40; ++y)
+            canvas.PSet(35, y, red);
+        canvas.setFillColor(blue);
+        QCOMPARE(canvas.FloodFillPixels(QPoint(38, 10), QBColor(15)), 4 * 40);
     }
 };
 
