@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/cli.h"
-#include "app/navigator.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -11,8 +10,5 @@ int main(int argc, char** argv)
     if (auto status = lumedra::app::runCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    lumedra::app::setUpApplication(app);
-    lumedra::app::Navigator navigator;
-    navigator.start();
-    return app.exec();
+    return lumedra::app::runProgram(app);
 }

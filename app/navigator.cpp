@@ -14,7 +14,10 @@ namespace lumedra::app {
 
 using ui::PageId;
 
-Navigator::Navigator() : m_quit([] { QCoreApplication::quit(); })
+// Ending the program leaves the event loop at once. QCoreApplication::quit() would first ask
+// every window to close, and a page answers a close request with its own way out: the title
+// page's is ending the program, which would ask again, for ever.
+Navigator::Navigator() : m_quit([] { QCoreApplication::exit(0); })
 {
     m_form2 = std::make_unique<Form2>();
     connect(m_form2.get(), &Form2::showRequested, this, &Navigator::show, Qt::QueuedConnection);
@@ -103,6 +106,8 @@ void Navigator::show(PageId page)
         return;
     load(page);
     ui::PageWindow* window = this->page(page);
+    // Whatever state the window manager left it in (minimised, say), the page comes up.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -121,13 +126,23 @@ void Navigator::leave(PageId page, PageId target)
     // loaded, fresh and hidden, for their next visit.
     if (page != PageId::Instructions)
         load(page);
+    if (target == PageId::None) {
+        // What lies beneath comes into view; the title page, if the window manager minimised
+        // it, comes back, since it is the one page the reader can always return to.
+        m_form2->setWindowState(m_form2->windowState() & ~Qt::WindowMinimized);
+        m_form2->show();
+    }
     show(target);
 }
 
 void Navigator::quit()
 {
+    if (m_quitting)
+        return;
+    // Unsaved notes are asked about once; "Cancelar", or a save that failed, keeps the program.
     if (m_form4 && !m_form4->maybeSave())
         return;
+    m_quitting = true;
     m_quit();
 }
 

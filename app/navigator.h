@@ -35,7 +35,8 @@ class EmptyPage;
 //   hidden and fresh, then show the target page, if any. Leaving without a target uncovers the
 //   title page, or whichever page was open beneath.
 // - the instructions viewer is unloaded when it is closed and starts afresh the next time.
-// - quit: end the program.
+// - show brings the page up whatever its state: a minimised page is restored.
+// - quit: end the program at once, from any page and in any state.
 // Leaving the comments editor, or ending the program, first lets the editor ask about unsaved
 // notes; when the reader cancels, nothing happens.
 // The title page is shown at start and is never hidden.
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<editor::Form4> m_form4;
     std::unique_ptr<EmptyPage> m_form5;
     std::function<void()> m_quit;
+    bool m_quitting = false; // the program is ending: no more questions
 };
 
 } // namespace lumedra::app

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/startup.h"
 
+#include "app/navigator.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -25,6 +26,14 @@ void setUpApplication(QApplication& app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/lumedra.svg")));
+}
+
+int runProgram(QApplication& app)
+{
+    setUpApplication(app);
+    Navigator navigator;
+    navigator.start();
+    return app.exec();
 }
 
 } // namespace lumedra::app

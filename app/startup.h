@@ -10,4 +10,8 @@ namespace lumedra::app {
 // font, Qt's own texts in European Portuguese, and the program's icon.
 void setUpApplication(QApplication& app);
 
+// The program with its windows: sets the application up, shows the title page and runs the
+// event loop until the reader ends the program. Returns the exit status.
+int runProgram(QApplication& app);
+
 } // namespace lumedra::app

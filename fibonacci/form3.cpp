@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -510,8 +511,7 @@ void Form3::SSTab1_Click()
 
 void Form3::Reiniciar_Click()
 {
-    // A segment caught in the middle (the page takes no click while one runs, but a caller
-    // may) ends here too: nothing of it draws on the fresh table.
+    // A segment caught in the middle ends here too: nothing of it draws on the fresh table.
     m_runner.abandon();
     m_canvas.Cls();
     Load();
@@ -578,10 +578,13 @@ bool Form3::rabbitsBusy() const
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
-    // While a segment runs the page takes no input of its own; its menus stay live.
+    // While a segment runs the page takes no input of its own; its menus stay live, and so do
+    // "Reiniciar" (which abandons the segment) and the tabs.
     if (m_runner.isRunning() && isUserInput(event->type()) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget == content() || content()->isAncestorOf(widget))
+        const bool live = widget == m_reiniciar || widget == m_tabs->tabBar() ||
+                          m_tabs->tabBar()->isAncestorOf(widget);
+        if (!live && (widget == content() || content()->isAncestorOf(widget)))
             return true;
     }
     return ui::PageWindow::eventFilter(watched, event);

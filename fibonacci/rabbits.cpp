@@ -13,11 +13,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumedra::fibonacci {
 
 namespace {
 
 enum class Axis { Left, Top };
+
+// The pace of a move over `distance` world units: kSlideUnitsPerSecond, slowed so that no move
+// takes less than kMinMoveSeconds (a pair's step down one row would otherwise be over in 0.4 s,
+// before a class has looked up).
+double unitsPerSecond(double distance)
+{
+    return std::min(kSlideUnitsPerSecond, std::abs(distance) / kMinMoveSeconds);
+}
 
 void setCoordinate(Axis axis, double v, WorldPicture* p, WorldPicture* q, WorldPicture* r)
 {
@@ -37,13 +48,14 @@ StepScript slide(Axis axis, double from, double to, WorldPicture* p, WorldPictur
                  WorldPicture* r = nullptr)
 {
     const double direction = to >= from ? 1 : -1;
+    const double pace = unitsPerSecond(to - from);
     double v = from;
     for (;;) {
         setCoordinate(axis, v, p, q, r);
         if (v == to)
             co_return;
         const double ms = co_yield Wait::frame();
-        v += direction * kSlideUnitsPerSecond * ms / 1000.0;
+        v += direction * pace * ms / 1000.0;
         if ((v - to) * direction >= 0)
             v = to;
     }
@@ -56,6 +68,7 @@ StepScript bringBack(WorldPicture* parent, WorldPicture* young, double from, dou
                      double until)
 {
     const double direction = to >= from ? 1 : -1;
+    const double pace = unitsPerSecond(to - from);
     double v = from;
     bool following = v > until;
     for (;;) {
@@ -69,7 +82,7 @@ StepScript bringBack(WorldPicture* parent, WorldPicture* young, double from, dou
         if (v == to)
             co_return;
         const double ms = co_yield Wait::frame();
-        v += direction * kSlideUnitsPerSecond * ms / 1000.0;
+        v += direction * pace * ms / 1000.0;
         if ((v - to) * direction >= 0)
             v = to;
     }

@@ -14,8 +14,10 @@ class Form3;
 // (-40, 40)-(60, -30): one row per month at Top 40 - 10 k, a pair's column kept from the month
 // it arrives. The animation is nine segments; each is a step script started by its timer.
 
-// The pace of every slide at the default speed, in world units per second.
+// The pace of the slides at the default speed: world units per second, and the shortest time a
+// move takes (short moves go slower, so that each is seen).
 inline constexpr double kSlideUnitsPerSecond = 25;
+inline constexpr double kMinMoveSeconds = 1.0;
 
 // Segment n (1..9): February (1), March (2, 3), April (4, 5), May (6, 7, 8), June (9).
 StepScript RabbitSegment(Form3& page, int n);

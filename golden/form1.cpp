@@ -123,7 +123,6 @@ void Form1::buildLayout()
     m_continuar->setObjectName(QStringLiteral("Continuar"));
     m_continuar->setGeometry(rectTw(9900, 2040, 5175, 435));
     m_continuar->setFont(ui::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
-    m_continuar->setAutoFillBackground(true);
     connect(m_continuar, &QPushButton::clicked, this, &Form1::Continuar_Click);
 
     for (int i = 0; i < kExplanations; ++i) {
@@ -242,12 +241,14 @@ void Form1::FinishConstruction()
 
 void Form1::setContinuarFace(bool yellow)
 {
-    QPalette palette = m_continuar->palette();
-    const QColor face =
-        yellow ? QColor(255, 255, 0) : QPalette().color(QPalette::Active, QPalette::Button);
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::Inactive, QPalette::Button, face);
-    m_continuar->setPalette(palette);
+    // A flat yellow face, whatever the desktop's style draws buttons with (Fusion's face is a
+    // gradient), and the style's own face otherwise.
+    static const QString kYellow = QStringLiteral(
+        "QPushButton#Continuar { background-color: rgb(255, 255, 0); border: 1px solid rgb(96, "
+        "96, 96); border-radius: 2px; }"
+        "QPushButton#Continuar:hover { border-color: rgb(0, 0, 0); }"
+        "QPushButton#Continuar:pressed { background-color: rgb(230, 230, 0); }");
+    m_continuar->setStyleSheet(yellow ? kYellow : QString());
 }
 
 QPoint Form1::WorldToPixel(double x, double y) const

@@ -19,6 +19,8 @@
 # --all); only developers run it, never the build.
 set -euo pipefail
 export LC_ALL=C
+# latex folds its log at 79 characters, which breaks "Output written on ..." for long names.
+export max_print_line=10000
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 assets="$root/assets"

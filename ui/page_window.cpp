@@ -11,9 +11,20 @@
 
 namespace lumedra::ui {
 
+namespace {
+
+// A title bar with a close button and nothing else: no minimise (a minimised page could not be
+// found again) and no maximise (the page has a fixed size). The close button is named, since
+// without any button Qt asks the window manager for a bare title bar through the functions of
+// its Motif hints alone, which window managers such as openbox ignore, showing all three.
+constexpr Qt::WindowFlags kPageWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                             Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
 PageWindow::PageWindow(const QString& caption, QPoint positionTw, QSize sizeTw, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent, kPageWindowFlags)
 {
     setWindowTitle(caption);
     m_content = new QWidget(this);

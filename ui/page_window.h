@@ -8,8 +8,8 @@ class QMenu;
 
 namespace lumedra::ui {
 
-// A page of the program: a fixed-size top-level window with a menu bar, the program's icon and
-// no minimise, maximise or close box. The content area below the menu bar has the page's size
+// A page of the program: a fixed-size top-level window with a menu bar, the program's icon and a
+// title bar whose only button is the close box. The content area below the menu bar has the page's size
 // in twips and is where its controls are laid out, by twips from its top-left corner.
 //
 // A page never closes itself on a window-manager close request (Alt+F4, say): it reports the

@@ -135,10 +135,11 @@ private slots:
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->content()->size(), content);
         QCOMPARE(window->minimumSize(), window->maximumSize());
+        // A title bar with a close button only: the close request is the page's way out.
         const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
-        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
-        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     }
 
     void leavingTheGoldenPageBringsItBackFresh()
@@ -255,6 +256,25 @@ private slots:
         QVERIFY(page->isVisible());
         QVERIFY(page->runner().isWaitingForContinue());
         QCOMPARE(page->Label3()->text(), QStringLiteral("1"));
+    }
+
+    // A page minimised by the window manager comes back when a menu shows it (the title page,
+    // when a page is left).
+    void minimisedPagesComeBack()
+    {
+        auto nav = makeNavigator();
+        QWidget* title = nav->page(PageId::Title);
+
+        nav->show(PageId::Golden);
+        nav->golden()->setWindowState(Qt::WindowMinimized);
+        title->setWindowState(Qt::WindowMinimized);
+        choose(title, QStringLiteral("Número de ouro"));
+        QVERIFY(!(nav->golden()->windowState() & Qt::WindowMinimized));
+        QVERIFY(nav->golden()->isVisible());
+
+        choose(nav->golden(), QStringLiteral("Fechar esta página"));
+        QVERIFY(!(title->windowState() & Qt::WindowMinimized));
+        QVERIFY(title->isVisible());
     }
 
     void twoPagesFromTheTitlePageAtOnce()

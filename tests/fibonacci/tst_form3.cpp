@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -211,8 +212,9 @@ private slots:
         QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2)); // February's were cleared
     }
 
-    // While a segment runs, clicks and keys on the page are dropped.
-    void noInputWhileASegmentRuns()
+    // While a segment runs, the page's clicks and keys are dropped, but for "Reiniciar" and a
+    // click on a tab, which act at once.
+    void inputWhileASegmentRuns()
     {
         Form3 page;
         page.show();
@@ -222,7 +224,6 @@ private slots:
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.Botao_Click(2);
         QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
-        QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
         QTest::mouseClick(page.Check1(), Qt::LeftButton);
         QTest::keyClick(page.SSTab1(), Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(page.runner().isRunning());
@@ -230,14 +231,22 @@ private slots:
         QVERIFY(page.Check1()->isChecked());
         QCOMPARE(page.SSTab1()->currentIndex(), 0);
 
-        // Once the month has ended the page takes them again.
-        page.runner().setSpeed(StepRunner::Speed::Instant);
-        QVERIFY(waitUntilIdle(page));
-        QCOMPARE(enabledRabbitButtons(page), QStringLiteral("3"));
-        QTest::mouseClick(page.Check1(), Qt::LeftButton);
-        QVERIFY(!page.Check1()->isChecked());
+        // A tab click selects its tab at once; the segment goes on, on the emptied canvas.
+        QTabBar* tabs = page.SSTab1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(page.SSTab1()->currentIndex(), 1);
+        QCOMPARE(page.Label9()->text(), QStringLiteral("DOMINÓS"));
+        QVERIFY(page.runner().isRunning());
+
+        // "Reiniciar" abandons the segment and brings January back; nothing of March draws.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(page.SSTab1()->currentIndex(), 0);
         QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
-        QCOMPARE(page.Label5()->text(), QStringLiteral("Janeiro"));
+        QVERIFY(!page.runner().isRunning());
+        verifyJanuary(page);
+        QTest::qWait(300);
+        verifyJanuary(page);
+        QVERIFY(page.sprite('A')->isHidden());
     }
 
     // "Reiniciar" in the middle of a month (during the pause at the hutch) ends the animation:

@@ -215,6 +215,38 @@ private slots:
         QVERIFY(b->isHidden());
         QVERIFY(!page.Image2(2)->isHidden());
     }
+
+    // The time each segment takes at the default speed, on a clock the test keeps: every frame
+    // is 16 ms later than the one before, a pause as long as it asks. Every move takes at least
+    // a second (a step down one row, ten units, took 0.4 s), the long ones go at 25 units a
+    // second, and the pauses stay.
+    void pace_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("February: one row down") << 1 << 1.0;
+        // March, outward: down a row, across from -25 to 43, up a row.
+        QTest::newRow("March, outward") << 2 << 1.0 + 68 / 25.0 + 1.0;
+        // March, back: the pause, down two rows (a second too), back from 43 to -25.
+        QTest::newRow("March, back") << 3 << 1.0 + 1.0 + 68 / 25.0;
+    }
+    void pace()
+    {
+        QFETCH(int, segment);
+        QFETCH(double, seconds);
+        Form3 page;
+        StepScript script = RabbitSegment(page, segment);
+        double clock = 0;
+        double elapsed = 0;
+        while (script.resume(elapsed)) {
+            const Wait w = script.current();
+            elapsed = w.kind == Wait::Kind::Pause ? w.amount : 16;
+            clock += elapsed;
+        }
+        // Each move ends on the frame that reaches its end, at most one frame late.
+        QVERIFY2(clock >= seconds * 1000 - 1 && clock <= seconds * 1000 + 5 * 16,
+                 qPrintable(QString::number(clock)));
+    }
 };
 
 QTEST_MAIN(TestRabbits)

@@ -23,9 +23,21 @@ using namespace lumedra::golden::testing;
 
 namespace {
 
+// The colour of the button's face as the style draws it: one colour along a row just inside its
+// border, or an invalid colour when the row is not of one colour (a gradient, say).
 QColor buttonFace(QPushButton* b)
 {
-    return b->palette().color(QPalette::Active, QPalette::Button);
+    const QImage face = b->grab().toImage();
+    for (int y : {3, face.height() - 4}) {
+        const QRgb first = face.pixel(3, y);
+        for (int x = 3; x < face.width() - 3; ++x) {
+            if (face.pixel(x, y) != first)
+                return {};
+        }
+        if (face.pixel(3, 3) != first)
+            return {};
+    }
+    return QColor(face.pixel(3, 3));
 }
 
 bool allButtonsEnabled(Form1& page, bool enabled)
