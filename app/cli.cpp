@@ -3,7 +3,7 @@
 #include "app/cli.h"
 
 #include "app/version.h"
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ std::optional<int> runCommandLine(int argc, char** argv)
     }
     if (command == QLatin1String("rtf")) {
         QGuiApplication app(argc, argv);
-        ui::installFontSubstitutions();
+        faces::installFontSubstitutions();
         return rtfCommand(argumentsAfter(argc, argv, 2));
     }
     if (command == QLatin1String("render")) {

@@ -3,14 +3,13 @@
 #include "app/cli.h"
 
 #include "app/startup.h"
-#include "canvas/canvas_view.h"
 #include "canvas/step_runner.h"
+#include "drawing/canvas_view.h"
 #include "fibonacci/form3.h"
 #include "golden/constructions.h"
 #include "golden/form1.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QRegularExpression>
@@ -37,12 +36,11 @@ Rendered renderGolden(int n, int gate)
 {
     if (n < 1 || n > golden::Form1::kConstructions)
         return {{}, QStringLiteral("não há construção %1 (1 a 38)").arg(n)};
-    if (!golden::constructionRoutine(n))
+    if (!golden::Form1::drawsConstruction(n))
         return {{}, QStringLiteral("a construção %1 ainda não é desenhada nesta versão").arg(n)};
 
-    golden::Form1 page;
+    golden::Form1 page(StepRunner::Speed::Instant);
     StepRunner& runner = page.runner();
-    runner.setSpeed(StepRunner::Speed::Instant);
     runner.setAutoContinue(true);
     runner.setStopAtGate(gate);
     page.show();
@@ -54,7 +52,7 @@ Rendered renderGolden(int n, int gate)
                     .arg(runner.gatesReached())
                     .arg(gate)};
     }
-    return {page.canvasView()->snapshot(), {}};
+    return {page.snapshot(), {}};
 }
 
 // The rabbits' table after month M's animation ended (1: as the page loads, 6: June), with
@@ -66,9 +64,7 @@ Rendered renderRabbits(int month, int gate)
     if (gate > 0)
         return {{}, QStringLiteral("os coelhos não têm paragens; --gate não se aplica")};
 
-    fibonacci::Form3 page;
-    page.runner().setSpeed(StepRunner::Speed::Instant);
-    page.Check1()->setChecked(true);
+    fibonacci::Form3 page(StepRunner::Speed::Instant);
     page.show();
     for (int i = 1; i < month; ++i) {
         page.Botao_Click(i);
@@ -79,7 +75,7 @@ Rendered renderRabbits(int month, int gate)
         if (page.rabbitsBusy())
             return {{}, QStringLiteral("o mês %1 não terminou").arg(i + 1)};
     }
-    return {page.canvasView()->snapshot(), {}};
+    return {page.snapshot(), {}};
 }
 
 Rendered render(const RenderRequest& request)
@@ -146,7 +142,6 @@ int renderCommand(const QStringList& args)
     }
 
     setUpApplication(*qApp);
-    StepRunner::setDefaultSpeed(StepRunner::Speed::Instant);
     const Rendered rendered = render(request);
     if (!rendered.error.isEmpty()) {
         printError(QStringLiteral("render: %1").arg(rendered.error));

@@ -13,10 +13,6 @@ class EmptyPage : public ui::PageWindow {
 public:
     EmptyPage(const QString& caption, QPoint positionTw, QSize sizeTw, const QString& closeText,
               QWidget* parent = nullptr);
-
-signals:
-    void leaveRequested();
-    void quitRequested();
 };
 
 } // namespace lumedra::app

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/form2.h"
 
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 #include "ui/labels.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QFile>
-#include <QMenu>
 
 namespace lumedra::app {
 
@@ -73,27 +72,19 @@ Form2::Form2(QWidget* parent)
         picture->setSource(pictureSource(name));
     }
 
-    const QFont titleFont = ui::designFont(QStringLiteral("Comic Sans MS"), 36, true);
+    const QFont titleFont = faces::designFont(QStringLiteral("Comic Sans MS"), 36, true);
     for (const TitleLabel& l : kLabels) {
         ui::makeLabel(page, QString::fromLatin1(l.name), QString::fromUtf8(l.text), titleFont,
                       QColor(255, 0, 0), QPoint(l.left, l.top));
     }
 
-    connect(fileMenu()->addAction(QStringLiteral("Abandonar o programa")), &QAction::triggered,
-            this, &Form2::quitRequested);
-    const std::pair<const char*, ui::PageId> entries[] = {
-        {"Número de ouro", ui::PageId::Golden},
-        {"Sucessão de Fibonacci", ui::PageId::Fibonacci},
-        {"Comentários", ui::PageId::Comments},
-        {"Instruções", ui::PageId::Instructions},
-    };
-    for (const auto& [text, target] : entries) {
-        const ui::PageId page = target;
-        connect(addMenuBarAction(QString::fromUtf8(text)), &QAction::triggered, this,
-                [this, page] { emit showRequested(page); });
-    }
+    addQuitEntry();
+    addPageEntry(QStringLiteral("Número de ouro"), ui::PageId::Golden, false);
+    addPageEntry(QStringLiteral("Sucessão de Fibonacci"), ui::PageId::Fibonacci, false);
+    addPageEntry(QStringLiteral("Comentários"), ui::PageId::Comments, false);
+    addPageEntry(QStringLiteral("Instruções"), ui::PageId::Instructions, false);
     // The title page has no other way out than ending the program.
-    connect(this, &ui::PageWindow::closeRequested, this, &Form2::quitRequested);
+    connect(this, &ui::PageWindow::closeRequested, this, &ui::PageWindow::quitRequested);
 }
 
 } // namespace lumedra::app

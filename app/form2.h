@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-#include "ui/page_id.h"
 #include "ui/page_window.h"
 
 namespace lumedra::app {
@@ -14,10 +13,6 @@ class Form2 : public ui::PageWindow {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);
-
-signals:
-    void showRequested(ui::PageId page);
-    void quitRequested();
 };
 
 } // namespace lumedra::app

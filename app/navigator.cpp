@@ -14,14 +14,14 @@ namespace lumedra::app {
 
 using ui::PageId;
 
-// Ending the program leaves the event loop at once. QCoreApplication::quit() would first ask
-// every window to close, and a page answers a close request with its own way out: the title
+// Ending the program leaves the event loop at once (m_quit). QCoreApplication::quit() would first
+// ask every window to close, and a page answers a close request with its own way out: the title
 // page's is ending the program, which would ask again, for ever.
-Navigator::Navigator() : m_quit([] { QCoreApplication::exit(0); })
+Navigator::Navigator(StepRunner::Speed speed)
+    : m_speed(speed), m_quit([] { QCoreApplication::exit(0); })
 {
     m_form2 = std::make_unique<Form2>();
-    connect(m_form2.get(), &Form2::showRequested, this, &Navigator::show, Qt::QueuedConnection);
-    connect(m_form2.get(), &Form2::quitRequested, this, &Navigator::quit, Qt::QueuedConnection);
+    connectPage(PageId::Title, m_form2.get());
 }
 
 Navigator::~Navigator() = default;
@@ -44,48 +44,34 @@ ui::PageWindow* Navigator::page(PageId page) const
     return nullptr;
 }
 
+void Navigator::connectPage(PageId id, ui::PageWindow* window)
+{
+    // Queued: a page may be unloaded by what it asks, and must not be destroyed inside its own
+    // handler.
+    const auto queued = Qt::QueuedConnection;
+    connect(window, &ui::PageWindow::showRequested, this, &Navigator::show, queued);
+    connect(
+        window, &ui::PageWindow::leaveRequested, this,
+        [this, id](PageId target) { leave(id, target); }, queued);
+    connect(window, &ui::PageWindow::quitRequested, this, &Navigator::quit, queued);
+}
+
 void Navigator::load(PageId page)
 {
     if (this->page(page))
         return;
-    // Signals from a page are queued: the page may be unloaded by them, and must not be
-    // destroyed inside its own handler.
-    const auto queued = Qt::QueuedConnection;
     switch (page) {
-    case PageId::Golden:
-        m_form1 = std::make_unique<golden::Form1>();
-        connect(m_form1.get(), &golden::Form1::showRequested, this, &Navigator::show, queued);
-        connect(
-            m_form1.get(), &golden::Form1::leaveRequested, this,
-            [this](PageId target) { leave(PageId::Golden, target); }, queued);
-        connect(m_form1.get(), &golden::Form1::quitRequested, this, &Navigator::quit, queued);
-        break;
-    case PageId::Fibonacci:
-        m_form3 = std::make_unique<fibonacci::Form3>();
-        connect(m_form3.get(), &fibonacci::Form3::showRequested, this, &Navigator::show, queued);
-        connect(
-            m_form3.get(), &fibonacci::Form3::leaveRequested, this,
-            [this](PageId target) { leave(PageId::Fibonacci, target); }, queued);
-        connect(m_form3.get(), &fibonacci::Form3::quitRequested, this, &Navigator::quit, queued);
-        break;
-    case PageId::Comments:
-        m_form4 = std::make_unique<editor::Form4>();
-        connect(
-            m_form4.get(), &editor::Form4::leaveRequested, this,
-            [this] { leave(PageId::Comments, PageId::None); }, queued);
-        connect(m_form4.get(), &editor::Form4::quitRequested, this, &Navigator::quit, queued);
-        break;
+    case PageId::Golden: m_form1 = std::make_unique<golden::Form1>(m_speed); break;
+    case PageId::Fibonacci: m_form3 = std::make_unique<fibonacci::Form3>(m_speed); break;
+    case PageId::Comments: m_form4 = std::make_unique<editor::Form4>(); break;
     case PageId::Instructions:
         m_form5 = std::make_unique<EmptyPage>(QStringLiteral("INSTRUÇÕES"), QPoint(45, 375),
                                               QSize(9330, 10700), QStringLiteral("Fechar"));
-        connect(
-            m_form5.get(), &EmptyPage::leaveRequested, this,
-            [this] { leave(PageId::Instructions, PageId::None); }, queued);
-        connect(m_form5.get(), &EmptyPage::quitRequested, this, &Navigator::quit, queued);
         break;
     case PageId::Title:
-    case PageId::None: break;
+    case PageId::None: return;
     }
+    connectPage(page, this->page(page));
 }
 
 void Navigator::unload(PageId page)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include "canvas/step_runner.h"
 #include "ui/page_id.h"
 
 #include <QObject>
@@ -43,7 +44,8 @@ class EmptyPage;
 class Navigator : public QObject {
     Q_OBJECT
 public:
-    Navigator();
+    // speed: how the drawing pages pace their figures.
+    explicit Navigator(StepRunner::Speed speed = StepRunner::Speed::Default);
     ~Navigator() override;
 
     // Shows the title page.
@@ -55,9 +57,6 @@ public:
 
     // The page's window while it is loaded, else nullptr.
     ui::PageWindow* page(ui::PageId page) const;
-    golden::Form1* golden() const { return m_form1.get(); }
-    fibonacci::Form3* fibonacci() const { return m_form3.get(); }
-    editor::Form4* comments() const { return m_form4.get(); }
 
     // What ending the program does (by default: leave the event loop).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -65,7 +64,9 @@ public:
 private:
     void load(ui::PageId page);
     void unload(ui::PageId page);
+    void connectPage(ui::PageId id, ui::PageWindow* window);
 
+    StepRunner::Speed m_speed;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<golden::Form1> m_form1;
     std::unique_ptr<fibonacci::Form3> m_form3;

@@ -3,7 +3,7 @@
 #include "app/startup.h"
 
 #include "app/navigator.h"
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,8 +18,8 @@ void setUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Lumedra"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::installFontSubstitutions();
-    QApplication::setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    faces::installFontSubstitutions();
+    QApplication::setFont(faces::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qt_pt_PT"),

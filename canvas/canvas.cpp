@@ -3,7 +3,7 @@
 #include "canvas/canvas.h"
 
 #include "canvas/palette.h"
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -103,7 +103,7 @@ Canvas::~Canvas()
     endPainter();
 }
 
-const QImage& Canvas::image() const
+const QImage& Canvas::image()
 {
     writePendingPoints();
     endPainter();
@@ -119,7 +119,7 @@ QRgb* Canvas::pixels()
     return m_bits;
 }
 
-void Canvas::writePendingPoints() const
+void Canvas::writePendingPoints()
 {
     const int count = m_pendingCount;
     if (count == 0)
@@ -139,7 +139,7 @@ void Canvas::refreshBits()
     m_stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
 }
 
-void Canvas::endPainter() const
+void Canvas::endPainter()
 {
     if (m_painter) {
         m_painter->end();
@@ -528,7 +528,7 @@ void Canvas::PSetAnyPen(float x, float y, QRgb color)
 
 void Canvas::Print(const QString& text)
 {
-    const QFont font = ui::rasterFont(m_fontName, m_fontSize, m_fontBold);
+    const QFont font = faces::rasterFont(m_fontName, m_fontSize, m_fontBold);
     QPainter& p = painter(true);
     p.setFont(font);
     p.setPen(QColor::fromRgb(m_foreColor));
@@ -565,7 +565,7 @@ QString Canvas::formatNumber(double number)
     return digits;
 }
 
-QRgb Canvas::Point(float x, float y) const
+QRgb Canvas::Point(float x, float y)
 {
     const QPoint p = toPixel(x, y);
     if (!m_image.rect().contains(p))

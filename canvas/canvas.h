@@ -47,8 +47,9 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     QSize pixelSize() const { return m_image.size(); }
-    // The picture as drawn so far (RGB32, 96 dots per inch).
-    const QImage& image() const;
+    // The picture as drawn so far (RGB32, 96 dots per inch). Reading it first writes out what
+    // is still queued (points are written a few dozen at a time), so every reader calls this.
+    const QImage& image();
 
     // ---- world -------------------------------------------------------------------------
     // (x1, y1) is the top-left corner, (x2, y2) the bottom-right; switches to ScaleUser.
@@ -148,7 +149,7 @@ public:
     // A number in the canvas's print form: a blank or minus sign, the digits, a blank.
     void Print(double number);
     // The colour of the pixel under a world point; kOutside off the image.
-    QRgb Point(float x, float y) const;
+    QRgb Point(float x, float y);
 
     // Flood fill in surface mode from a device pixel: the 4-connected area whose colour equals
     // `surface` is painted with FillColor. Returns the number of pixels painted.
@@ -168,7 +169,7 @@ private:
     double height() const { return m_height; }
     void updateMapping();
     QPainter& painter(bool forText = false);
-    void endPainter() const;
+    void endPainter();
     void preparePen(QRgb color);
     void prepareBrush(bool fill, QRgb color);
     void markDirty(const QRectF& deviceRect, double margin);
@@ -178,17 +179,17 @@ private:
     void refreshBits();
     QRgb* pixels(); // m_bits, refreshed first when the image was handed out; no points queued
     // Writes the queued 1-pixel points; everything that reads or draws the image calls it first.
-    void writePendingPoints() const;
+    void writePendingPoints();
     bool drawThinLine(QPoint a, QPoint b, QRgb color);
     void drawEllipseArc(float x, float y, float r, QRgb color, double aspect, bool arc,
                         double start, double end);
     const std::vector<QPoint>& dotStamp(int width);
 
     QImage m_image;
-    mutable std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<QPainter> m_painter;
     // The image's pixels for the points' fast path. Cleared whenever the image is handed out
     // (it may then be shared), so that the next write goes through QImage and copies first.
-    mutable QRgb* m_bits = nullptr;
+    QRgb* m_bits = nullptr;
     qsizetype m_stride = 0; // in pixels
     double m_width;         // of the image, in pixels
     double m_height;
@@ -216,11 +217,11 @@ private:
     int m_dirtyLeft, m_dirtyTop, m_dirtyRight, m_dirtyBottom;
     // Points change the whole image as far as the view is concerned: dense runs of them cover
     // large parts of it, and one flag costs the hot path less than a rectangle.
-    mutable bool m_pointsDrawn = false;
+    bool m_pointsDrawn = false;
     // 1-pixel points not yet written: colour in the high half, pixel index in the low half.
     static constexpr int kPendingPoints = 64;
-    mutable std::array<quint64, kPendingPoints> m_pendingPoints;
-    mutable int m_pendingCount = 0;
+    std::array<quint64, kPendingPoints> m_pendingPoints;
+    int m_pendingCount = 0;
     std::array<std::vector<QPoint>, 33> m_stamps;
 };
 

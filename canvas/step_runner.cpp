@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "canvas/step_runner.h"
 
+#include <exception>
+
 namespace lumedra {
 
 namespace {
@@ -12,19 +14,7 @@ constexpr qint64 kTurnBudgetNs = 10'000'000;
 constexpr double kInstantFrameMs = 1e9;
 } // namespace
 
-StepRunner::Speed StepRunner::s_defaultSpeed = StepRunner::Speed::Default;
-
-void StepRunner::setDefaultSpeed(Speed speed)
-{
-    s_defaultSpeed = speed;
-}
-
-StepRunner::Speed StepRunner::defaultSpeed()
-{
-    return s_defaultSpeed;
-}
-
-StepRunner::StepRunner(QObject* parent) : QObject(parent), m_speed(s_defaultSpeed)
+StepRunner::StepRunner(Speed speed, QObject* parent) : QObject(parent), m_speed(speed)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -78,6 +68,16 @@ void StepRunner::scheduleAfter(int ms)
     m_timer.start(ms);
 }
 
+void StepRunner::fail(const QString& what)
+{
+    m_script.reset();
+    m_next.reset();
+    m_abandonPending = false;
+    m_waitingAtGate = false;
+    m_inRun = false;
+    emit failed(what);
+}
+
 void StepRunner::run()
 {
     if (m_inRun || !m_script)
@@ -93,10 +93,12 @@ void StepRunner::run()
         bool alive = false;
         try {
             alive = m_script.resume(elapsed);
+        } catch (const std::exception& e) {
+            fail(QString::fromLocal8Bit(e.what()));
+            return;
         } catch (...) {
-            m_script.reset();
-            m_inRun = false;
-            throw;
+            fail(QStringLiteral("unknown exception"));
+            return;
         }
         m_sinceYield.start();
         elapsed = 0;

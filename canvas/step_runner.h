@@ -27,18 +27,16 @@ namespace lumedra {
 // "Continuar" were pressed at once, and stop at the K-th gate.
 //
 // Starting another script, abandon(), or destroying the runner destroys the running script:
-// nothing of it draws again.
+// nothing of it draws again. A script that throws is abandoned where it threw, and the runner
+// reports it (failed); nothing is thrown out of the event loop.
 class StepRunner : public QObject {
     Q_OBJECT
 public:
     enum class Speed { Default, Instant };
 
-    explicit StepRunner(QObject* parent = nullptr);
+    // The program runs its figures at Default speed; rendering headless and tests at Instant.
+    explicit StepRunner(Speed speed, QObject* parent = nullptr);
     ~StepRunner() override;
-
-    // The speed new runners start with (the program uses Default; render and tests Instant).
-    static void setDefaultSpeed(Speed speed);
-    static Speed defaultSpeed();
 
     void setSpeed(Speed speed) { m_speed = speed; }
     Speed speed() const { return m_speed; }
@@ -68,9 +66,12 @@ signals:
     void finished();
     // The script reached the gate at which it was told to stop (setStopAtGate).
     void stoppedAtGate(int k);
+    // The script threw; it was abandoned. `what` says why.
+    void failed(const QString& what);
 
 private:
     void run();
+    void fail(const QString& what);
     void scheduleAfter(int ms);
 
     StepScript m_script;
@@ -85,7 +86,6 @@ private:
     bool m_waitingAtGate = false;
     bool m_inRun = false;
     bool m_abandonPending = false;
-    static Speed s_defaultSpeed;
 };
 
 } // namespace lumedra

@@ -6,7 +6,7 @@
 #include "editor/line_spacing.h"
 #include "editor/rich_text_area.h"
 #include "editor/toolbar_button.h"
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -142,7 +142,8 @@ Form4::Form4(QWidget* parent)
 
     connect(m_texto, &QTextEdit::cursorPositionChanged, this, &Form4::showSelectionFormat);
     connect(m_texto, &QTextEdit::selectionChanged, this, &Form4::showSelectionFormat);
-    connect(this, &ui::PageWindow::closeRequested, this, &Form4::leaveRequested);
+    connect(this, &ui::PageWindow::closeRequested, this,
+            [this] { emit leaveRequested(ui::PageId::None); });
 
     load();
 }
@@ -180,10 +181,8 @@ void Form4::buildMenus()
             &Form4::openCommentsFile);
     connect(file->addAction(QStringLiteral("Guardar como ...")), &QAction::triggered, this,
             &Form4::saveCommentsFile);
-    connect(file->addAction(QStringLiteral("Fechar este editor")), &QAction::triggered, this,
-            &Form4::leaveRequested);
-    connect(file->addAction(QStringLiteral("Abandonar o programa")), &QAction::triggered, this,
-            &Form4::quitRequested);
+    addFileLeaveEntry(QStringLiteral("Fechar este editor"), ui::PageId::None);
+    addQuitEntry();
     for (const char* name : {"Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"})
         addMenuBarAction(QString::fromUtf8(name)); // menus without entries
 }
@@ -230,7 +229,7 @@ void Form4::buildToolbar()
     m_espacoLinha->setCurrentIndex(-1);
     showText(m_espacoLinha, QStringLiteral("EspaçoLinha"));
 
-    const QFont comic = ui::designFont(QStringLiteral("Comic Sans MS"), 9.75);
+    const QFont comic = faces::designFont(QStringLiteral("Comic Sans MS"), 9.75);
     m_tipoLetra = makeCombo(m_toolbar, "TipoLetra",
                             QRect(ui::pointTw(12420, 0), QSize(ui::px(1875), height)));
     m_tipoLetra->setFont(comic);
@@ -303,7 +302,7 @@ void Form4::buttonClicked(ToolbarButton* b)
     const bool pressed = b->isChecked();
     if (key == QLatin1String("Sair")) {
         b->setMixed(false);
-        emit leaveRequested(); // last: whoever listens may unload the page
+        emit leaveRequested(ui::PageId::None); // last: whoever listens may unload the page
         return;
     }
     if (key == QLatin1String("Negrito")) {

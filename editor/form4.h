@@ -46,10 +46,6 @@ public:
     // The dialogs and message boxes the page and its find dialog show (Qt's own by default).
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
-signals:
-    void leaveRequested(); // "Fechar este editor", the toolbar's "Sair", a close request
-    void quitRequested();  // "Abandonar o programa"
-
 private:
     void buildMenus();
     void buildToolbar();

@@ -2,23 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "fibonacci/form3.h"
 
-#include "canvas/canvas_view.h"
+#include "canvas/canvas.h"
 #include "canvas/palette.h"
+#include "drawing/canvas_view.h"
+#include "faces/fonts.h"
 #include "fibonacci/rabbits.h"
 #include "fibonacci/world_picture.h"
-#include "ui/fonts.h"
 #include "ui/labels.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +27,7 @@
 
 namespace lumedra::fibonacci {
 
+using drawing::CanvasView;
 using ui::pointTw;
 using ui::px;
 using ui::rectTw;
@@ -54,6 +54,13 @@ constexpr int kBotaoILefts[6] = {300, 1140, 1980, 2820, 3660, 4500};
 constexpr int kBotaoDLefts[8] = {180, 822, 1464, 2106, 2748, 3390, 4032, 4680};
 constexpr int kFWLefts[6] = {1680, 2268, 2856, 3444, 4032, 4620};
 
+// The page's menu bar after "Ficheiro".
+constexpr drawing::DrawingPage::MenuEntry kMenu[] = {
+    {"Número de ouro", ui::PageId::Golden, true},
+    {"Instruções", ui::PageId::Instructions, false},
+    {"Comentários", ui::PageId::Comments, true},
+};
+
 const char* const kMonthNames[Form3::kMonths] = {"Janeiro", "Fevereiro", "Março",
                                                  "Abril",   "Maio",      "Junho"};
 
@@ -67,7 +74,7 @@ QString asset(const QString& path)
 
 QFont sansSerif(bool bold = false)
 {
-    return ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
+    return faces::designFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
 }
 
 // A label over the canvas: sized to its text on a white ground, placed in canvas twips.
@@ -128,16 +135,13 @@ bool isUserInput(QEvent::Type type)
 
 } // namespace
 
-Form3::Form3(QWidget* parent)
-    : ui::PageWindow(QStringLiteral("SUCESSÃO DE FIBONACCI"), QPoint(45, 675), QSize(15240, 10710),
-                     parent),
-      m_canvas(QSize(kCanvasInner, kCanvasInner))
+Form3::Form3(StepRunner::Speed speed, QWidget* parent)
+    : drawing::DrawingPage(QStringLiteral("SUCESSÃO DE FIBONACCI"), QPoint(45, 675),
+                           QSize(15240, 10710), QSize(kCanvasInner, kCanvasInner), kCanvasBorder,
+                           kMenu, speed, parent)
 {
     setObjectName(QStringLiteral("Form3"));
     buildLayout();
-    buildMenus();
-    connect(this, &ui::PageWindow::closeRequested, this,
-            [this] { emit leaveRequested(ui::PageId::None); });
     for (int n = 1; n <= kTimers; ++n) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QStringLiteral("Timer1_%1").arg(n));
@@ -145,14 +149,14 @@ Form3::Form3(QWidget* parent)
         connect(timer, &QTimer::timeout, this, [this, n] { Timer1_Timer(n); });
         m_timers[size_t(n)] = timer;
     }
-    qApp->installEventFilter(this);
+    blockInputWhileASegmentRuns();
     Load();
 }
 
 Form3::~Form3()
 {
     // A segment in progress goes with the page and draws nothing more.
-    m_runner.abandon();
+    runner().abandon();
 }
 
 // ---- layout --------------------------------------------------------------------------------
@@ -163,13 +167,11 @@ void Form3::buildLayout()
 
     m_label9 =
         ui::makeLabel(page, QStringLiteral("Label9"), QStringLiteral("OS COELHOS DE FIBONACCI"),
-                      ui::designFont(QStringLiteral("Comic Sans MS"), 26.25, true), kRed,
+                      faces::designFont(QStringLiteral("Comic Sans MS"), 26.25, true), kRed,
                       QPoint(928, 60), QSize(7815, 735));
     m_label9->setAlignment(Qt::AlignCenter);
 
-    m_view = new CanvasView(m_canvas, kCanvasBorder, page);
-    m_view->setObjectName(QStringLiteral("Picture1"));
-    m_view->move(pointTw(60, 1080));
+    canvasView()->move(pointTw(60, 1080));
     buildCanvasOverlays();
 
     m_tabs = new QTabWidget(page);
@@ -188,7 +190,7 @@ void Form3::buildLayout()
         auto* frame = new QGroupBox(QString::fromUtf8(frameCaptions[i]), page);
         frame->setObjectName(QString::fromUtf8(frameNames[i]));
         frame->setGeometry(rectTw(9780, 840, 5300, 9675));
-        frame->setFont(i == 2 ? ui::designFont(QStringLiteral("Comic Sans MS"), 9.75, true)
+        frame->setFont(i == 2 ? faces::designFont(QStringLiteral("Comic Sans MS"), 9.75, true)
                               : sansSerif(true));
         frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
         m_frames[size_t(i)] = frame;
@@ -201,7 +203,7 @@ void Form3::buildLayout()
 
 void Form3::buildCanvasOverlays()
 {
-    CanvasView* v = m_view;
+    CanvasView* v = canvasView();
     const QColor black(0, 0, 0);
 
     // The month table: headings, column rules, month numbers and counts.
@@ -311,7 +313,7 @@ void Form3::buildRabbitsFrame(QGroupBox* frame)
     }
     m_check1->setChecked(true);
 
-    const QFont instructions = ui::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
+    const QFont instructions = faces::designFont(QStringLiteral("Comic Sans MS"), 9.75, true);
     ui::makeLabel(frame, QStringLiteral("Label1"),
                   QStringLiteral("Vá premindo os botões ordenadamente e"), instructions, kBlue,
                   QPoint(780, 1680));
@@ -353,7 +355,7 @@ void Form3::buildIllusionsFrame(QGroupBox* frame)
             makeButton(frame, QStringLiteral("BotãoI%1").arg(n), QString::number(n),
                        QRect(kBotaoILefts[n - 1], 600, 495, 495));
     }
-    const QFont instructions = ui::designFont(QStringLiteral("Comic Sans MS"), 8.25, true);
+    const QFont instructions = faces::designFont(QStringLiteral("Comic Sans MS"), 8.25, true);
     ui::makeLabel(frame, QStringLiteral("Label12"),
                   QStringLiteral("Utilizando algumas figuras geométricas com dimensões que"),
                   instructions, kBlue, QPoint(240, 1380));
@@ -389,78 +391,60 @@ void Form3::buildMiscFrame(QGroupBox* frame)
     }
 }
 
-void Form3::buildMenus()
-{
-    QMenu* file = fileMenu();
-    connect(file->addAction(QStringLiteral("Fechar esta página")), &QAction::triggered, this,
-            [this] { emit leaveRequested(ui::PageId::None); });
-    connect(file->addAction(QStringLiteral("Abandonar o programa")), &QAction::triggered, this,
-            &Form3::quitRequested);
-    connect(addMenuBarAction(QStringLiteral("Número de ouro")), &QAction::triggered, this,
-            [this] { emit leaveRequested(ui::PageId::Golden); });
-    connect(addMenuBarAction(QStringLiteral("Instruções")), &QAction::triggered, this,
-            [this] { emit showRequested(ui::PageId::Instructions); });
-    connect(addMenuBarAction(QStringLiteral("Comentários")), &QAction::triggered, this,
-            [this] { emit leaveRequested(ui::PageId::Comments); });
-}
-
 // ---- load, clearing, tabs and restart ---------------------------------------------------------
 
 void Form3::Load()
 {
-    // 1. Canvas geometry, then the rabbits' world.
-    m_canvas.setScaleMode(Canvas::ScaleTwips);
-    m_view->move(pointTw(60, 1080));
-    m_image10->move(m_view->twipsToWidget(7800, 0));
-    m_canvas.setScaleMode(Canvas::ScalePixels);
-    m_canvas.Scale(-40, 40, 60, -30);
-    // 2.
+    // The canvas's place, the hutch's, then the rabbits' world.
+    Canvas& canvas = Picture1();
+    canvas.setScaleMode(Canvas::ScaleTwips);
+    canvasView()->move(pointTw(60, 1080));
+    m_image10->move(canvasView()->twipsToWidget(7800, 0));
+    canvas.setScaleMode(Canvas::ScalePixels);
+    canvas.Scale(-40, 40, 60, -30);
+    // Every pair hidden but January's, each at its place in the table.
     for (int k = 1; k <= kFertile; ++k)
         m_image1[size_t(k)]->hide();
     for (int k = 1; k <= kYoung; ++k)
         m_image2[size_t(k)]->hide();
     for (WorldPicture* s : m_sprites)
         s->hide();
-    // 3.
     m_image2[1]->show();
     for (const StillPicture& s : stillPictures()) {
         WorldPicture* p = s.fertile ? m_image1[size_t(s.index)] : m_image2[size_t(s.index)];
         p->place(s.left, s.top);
     }
-    // 4.
+    // January's month number; the other months and counts hidden.
     for (int k = 2; k <= kMonths; ++k) {
         m_mes[size_t(k)]->hide();
         m_casais[size_t(k)]->hide();
     }
     m_mes[1]->show();
-    // 5.
+    // The month texts in their place; January's shown.
     for (ui::PictureBox* p : m_image3) {
         p->move(pointTw(40, 4140));
         p->hide();
     }
     m_image3[0]->show();
-    // 6.
+    // The explanations of the illusions and of "Diversos" in their places, hidden.
     for (int n = 1; n <= 6; ++n) {
         m_imageI[size_t(n)]->move(pointTw(90, 2900));
         m_imageI[size_t(n)]->hide();
     }
-    // 7.
     for (int n = 1; n <= 8; ++n) {
         m_imageDiv[size_t(n)]->move(pointTw(100, 1680));
         m_imageDiv[size_t(n)]->hide();
     }
     m_imageDiv[9]->move(pointTw(250, 1680));
     m_imageDiv[9]->hide();
-    // 8.
+    // Only the first month button enabled, January named, every timer off.
     for (int i = 2; i <= kRabbitButtons; ++i)
         m_botao[size_t(i)]->setEnabled(false);
     m_botao[1]->setEnabled(true);
-    // 9.
     m_label5->setText(QStringLiteral("Janeiro"));
-    // 10.
     for (int n = 1; n <= kTimers; ++n)
         setTimerEnabled(n, false);
-    // 11.
+    // The rabbits' frame shown, the others hidden, all at one place.
     for (QGroupBox* frame : m_frames)
         frame->move(pointTw(9780, 840));
     m_frames[0]->show();
@@ -471,7 +455,7 @@ void Form3::Load()
 
 void Form3::ClearFibonacciCanvas()
 {
-    m_canvas.Cls();
+    Picture1().Cls();
     for (int k = 1; k <= kFertile; ++k)
         m_image1[size_t(k)]->hide();
     for (int k = 1; k <= kYoung; ++k)
@@ -512,8 +496,8 @@ void Form3::SSTab1_Click()
 void Form3::Reiniciar_Click()
 {
     // A segment caught in the middle ends here too: nothing of it draws on the fresh table.
-    m_runner.abandon();
-    m_canvas.Cls();
+    runner().abandon();
+    Picture1().Cls();
     Load();
 }
 
@@ -523,15 +507,15 @@ void Form3::Botao_Click(int i)
 {
     if (i < 1 || i > kRabbitButtons)
         return;
-    // 1. Another tab may have changed the world since the page was loaded.
-    m_canvas.Scale(-40, 40, 60, -30);
-    m_canvas.setForeColor(QBColor(9));
-    m_canvas.setDrawWidth(3);
-    // 2.
+    // Another tab may have changed the world since the page was loaded.
+    Canvas& canvas = Picture1();
+    canvas.Scale(-40, 40, 60, -30);
+    canvas.setForeColor(QBColor(9));
+    canvas.setDrawWidth(3);
+    // The month's text, number and name; its first segment starts.
     m_image3[size_t(i - 1)]->hide();
     m_image3[size_t(i)]->show();
     m_mes[size_t(i + 1)]->show();
-    // 3.
     if (i == 1)
         m_casais[2]->show();
     m_label5->setText(QString::fromUtf8(kMonthNames[i]));
@@ -544,9 +528,9 @@ void Form3::Timer1_Timer(int n)
     if (n < 1 || n > kTimers || !m_timerEnabled[size_t(n)])
         return;
     // One segment at a time: a timer that comes due while another segment runs waits for it.
-    if (m_runner.isRunning())
+    if (runner().isRunning())
         return;
-    m_runner.start(RabbitSegment(*this, n));
+    runner().start(RabbitSegment(*this, n));
 }
 
 bool Form3::timerEnabled(int n) const
@@ -567,7 +551,7 @@ void Form3::setTimerEnabled(int n, bool enabled)
 
 bool Form3::rabbitsBusy() const
 {
-    if (m_runner.isRunning())
+    if (runner().isRunning())
         return true;
     for (int n = 1; n <= kTimers; ++n) {
         if (m_timerEnabled[size_t(n)])
@@ -576,92 +560,82 @@ bool Form3::rabbitsBusy() const
     return false;
 }
 
+void Form3::blockInputWhileASegmentRuns()
+{
+    // The page watches its own controls only (not the whole application), and lets through
+    // the input of "Reiniciar" and the tabs.
+    content()->installEventFilter(this);
+    for (QWidget* w : content()->findChildren<QWidget*>()) {
+        if (w != m_reiniciar && w != m_tabs->tabBar() && !m_tabs->tabBar()->isAncestorOf(w))
+            w->installEventFilter(this);
+    }
+}
+
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
-    // While a segment runs the page takes no input of its own; its menus stay live, and so do
-    // "Reiniciar" (which abandons the segment) and the tabs.
-    if (m_runner.isRunning() && isUserInput(event->type()) && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        const bool live = widget == m_reiniciar || widget == m_tabs->tabBar() ||
-                          m_tabs->tabBar()->isAncestorOf(widget);
-        if (!live && (widget == content() || content()->isAncestorOf(widget)))
-            return true;
+    // While a segment runs the page takes no input of its own; its menus stay live.
+    if (isUserInput(event->type()) && runner().isRunning())
+        return true;
+    return drawing::DrawingPage::eventFilter(watched, event);
+}
+
+// ---- what the figures and the rabbits see -----------------------------------------------------
+
+QWidget* Form3::overlay(Overlay which) const
+{
+    switch (which) {
+    case Overlay::Label13: return m_label13;
+    case Overlay::Image5: return m_image5;
+    case Overlay::SetaH: return m_setaH;
+    case Overlay::SetaV: return m_setaV;
     }
-    return ui::PageWindow::eventFilter(watched, event);
+    return nullptr;
 }
 
-// ---- accessors ---------------------------------------------------------------------------------
-
-WorldPicture* Form3::Image1(int k) const
+void Form3::setOverlayVisible(Overlay which, bool visible)
 {
-    return k >= 1 && k <= kFertile ? m_image1[size_t(k)] : nullptr;
+    overlay(which)->setVisible(visible);
 }
 
-WorldPicture* Form3::Image2(int k) const
+void Form3::placeOverlay(Overlay which, double left, double top)
 {
-    return k >= 1 && k <= kYoung ? m_image2[size_t(k)] : nullptr;
+    overlay(which)->move(canvasView()->worldToWidget(left, top));
 }
 
-WorldPicture* Form3::sprite(char name) const
+void Form3::showExplanation(Explanations group, int n)
 {
-    return name >= 'A' && name <= 'E' ? m_sprites[size_t(name - 'A')] : nullptr;
+    if (group == Explanations::Illusions) {
+        for (int k = 1; k <= 6; ++k)
+            m_imageI[size_t(k)]->setVisible(k == n);
+    } else {
+        for (int k = 1; k <= 9; ++k)
+            m_imageDiv[size_t(k)]->setVisible(k == n);
+    }
 }
 
-QLabel* Form3::Mes(int k) const
+Sprite& Form3::sprite(char name)
 {
-    return k >= 1 && k <= kMonths ? m_mes[size_t(k)] : nullptr;
+    return *m_sprites[size_t(name - 'A')];
 }
 
-QLabel* Form3::Casais(int k) const
+void Form3::showStill(bool fertile, int k)
 {
-    return k >= 1 && k <= kMonths ? m_casais[size_t(k)] : nullptr;
+    (fertile ? m_image1[size_t(k)] : m_image2[size_t(k)])->show();
 }
 
-QPushButton* Form3::Botao(int i) const
+void Form3::showCount(int month)
 {
-    return i >= 1 && i <= kRabbitButtons ? m_botao[size_t(i)] : nullptr;
+    m_casais[size_t(month)]->show();
 }
 
-ui::PictureBox* Form3::Image3(int k) const
+void Form3::setMonthButtonEnabled(int i, bool enabled)
 {
-    return k >= 0 && k < kMonths ? m_image3[size_t(k)] : nullptr;
+    m_botao[size_t(i)]->setEnabled(enabled);
 }
 
-QPushButton* Form3::Domino(int n) const
+bool Form3::linesWanted() const
 {
-    return n >= 1 && n <= 5 ? m_domino[size_t(n)] : nullptr;
-}
-
-QPushButton* Form3::BotaoI(int n) const
-{
-    return n >= 1 && n <= 6 ? m_botaoI[size_t(n)] : nullptr;
-}
-
-ui::PictureBox* Form3::ImageI(int n) const
-{
-    return n >= 1 && n <= 6 ? m_imageI[size_t(n)] : nullptr;
-}
-
-QPushButton* Form3::BotaoD(int n) const
-{
-    return n >= 1 && n <= 8 ? m_botaoD[size_t(n)] : nullptr;
-}
-
-QPushButton* Form3::FW(int n) const
-{
-    return n >= 1 && n <= 6 ? m_fw[size_t(n)] : nullptr;
-}
-
-ui::PictureBox* Form3::ImageDiv(int n) const
-{
-    return n >= 1 && n <= 9 ? m_imageDiv[size_t(n)] : nullptr;
-}
-
-QPoint Form3::WorldToPixel(double x, double y, double polygonWorldWidth)
-{
-    const double px = 317.5 + 635.0 * x / polygonWorldWidth;
-    const double py = 317.5 - 635.0 * y / polygonWorldWidth;
-    return {int(std::nearbyint(px)), int(std::nearbyint(py))};
+    return m_check1->isChecked();
 }
 
 } // namespace lumedra::fibonacci

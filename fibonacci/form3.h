@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-#include "canvas/canvas.h"
-#include "canvas/step_runner.h"
-#include "ui/page_id.h"
-#include "ui/page_window.h"
+#include "drawing/drawing_page.h"
+#include "fibonacci/stage.h"
 
 #include <array>
 
@@ -16,13 +14,10 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
-namespace lumedra {
-class CanvasView;
-namespace ui {
+namespace lumedra::ui {
 class LineShape;
 class PictureBox;
-} // namespace ui
-} // namespace lumedra
+} // namespace lumedra::ui
 
 namespace lumedra::fibonacci {
 
@@ -34,14 +29,26 @@ class WorldPicture;
 // pictures of rabbit pairs that slide over the canvas.
 //
 // Constructing the page runs its Load. The rabbit animation is cut into nine segments, started
-// by the nine timers Timer1(1..9); each segment is a step script that the page's runner
-// resumes, and while one runs the page takes no input of its own (clicks and keys on its
-// controls are dropped; its menus, repaints and tooltips stay live). Leaving the page destroys
-// it, and with it any segment in progress.
+// by the nine timers Timer1(1..9); each segment is a step script that the page's runner resumes
+// and that sees the page only as its RabbitStage. While one runs the page takes no input of its
+// own, but for "Reiniciar" and the tabs (its menus, repaints and tooltips stay live). Leaving
+// the page destroys it, and with it any segment in progress.
 //
-// Names with accents in the page design are written without them in code: Botão is Botao,
-// Mês is Mes, FrameDominó is FrameDomino (the widgets' object names keep the accents).
-class Form3 : public ui::PageWindow {
+// The names on the page are those of its design (accents dropped in code: Botão is Botao, Mês
+// is Mes; the widgets' object names keep them):
+//   Label9          the page title                  SSTab1        the four tabs
+//   FrameCoelhos, FrameDominó, FrameIlusões, FrameDiversos        the tabs' frames
+//   Picture1        the canvas
+//   over the canvas: Label2 "Mês", Label7/Label8 "Número de casais" (column headings),
+//     Line1/Line2 the column rules, Mês(1..6) the month numbers, Casais(1..6) the counts,
+//     Label5 the month's name, Image10 the hutch, Image1(1..7) fertile pairs, Image2(1..13)
+//     young pairs, ImageA..ImageE the sliding pairs, Label13 "Dominós:", Image5 Pascal's
+//     triangle, SetaH/SetaV the graph's arrowheads
+//   rabbits tab: Botão(1..5) the months, Check1 the lines to the young, Reiniciar the restart,
+//     Image3(0..5) the month texts, Timer1(1..9) the segments
+//   dominoes tab: Dominó1..5, ImageDO; illusions tab: BotãoI1..6, ImageI(1..6), Label10..12;
+//   "Diversos" tab: BotãoD1..8, FW1..6 (the Fibonacci words), Label14, ImageDiv(1..9)
+class Form3 : public drawing::DrawingPage, public FibonacciStage, public RabbitStage {
     Q_OBJECT
 public:
     static constexpr int kMonths = 6;
@@ -50,72 +57,16 @@ public:
     static constexpr int kFertile = 7;       // Image1(1..7)
     static constexpr int kYoung = 13;        // Image2(1..13)
 
-    explicit Form3(QWidget* parent = nullptr);
+    explicit Form3(StepRunner::Speed speed = StepRunner::Speed::Default, QWidget* parent = nullptr);
     ~Form3() override;
 
-    // ---- the canvas and what lies over it ------------------------------------------------
-    Canvas& Picture1() { return m_canvas; }
-    CanvasView* canvasView() const { return m_view; }
-
-    // The device pixel of a world point of the illusions' square world of width
-    // polygonWorldWidth centred on the origin: 317.5 + 635 x / S across, 317.5 - 635 y / S
-    // down, rounded to the nearest integer, halves to even.
-    static QPoint WorldToPixel(double x, double y, double polygonWorldWidth);
-
-    // Empties the canvas and hides every picture, label and line laid over it. The world, the
-    // drawing state, the frames, the buttons and the timers stay as they are.
-    void ClearFibonacciCanvas();
-
-    // Still pictures of the pairs: fertile Image1(1..7), young Image2(1..13).
-    WorldPicture* Image1(int k) const;
-    WorldPicture* Image2(int k) const;
-    // The sprites that slide: 'A'..'E' (A, C, D fertile; B, E young).
-    WorldPicture* sprite(char name) const;
-    QLabel* Mes(int k) const;    // "1º".."6º"
-    QLabel* Casais(int k) const; // "1", "1", "2", "3", "5", "8"
-    QLabel* Label2() const { return m_label2; }
-    QLabel* Label5() const { return m_label5; }
-    QLabel* Label7() const { return m_label7; }
-    QLabel* Label8() const { return m_label8; }
-    QLabel* Label13() const { return m_label13; }
-    ui::LineShape* Line1() const { return m_line1; }
-    ui::LineShape* Line2() const { return m_line2; }
-    ui::PictureBox* Image10() const { return m_image10; }
-    ui::PictureBox* Image5() const { return m_image5; }
-    ui::PictureBox* SetaH() const { return m_setaH; }
-    ui::PictureBox* SetaV() const { return m_setaV; }
-
-    // ---- the page title and the tabs --------------------------------------------------------
-    QLabel* Label9() const { return m_label9; }
-    QTabWidget* SSTab1() const { return m_tabs; }
-    QGroupBox* FrameCoelhos() const { return m_frames[0]; }
-    QGroupBox* FrameDomino() const { return m_frames[1]; }
-    QGroupBox* FrameIlusoes() const { return m_frames[2]; }
-    QGroupBox* FrameDiversos() const { return m_frames[3]; }
-
-    // Rabbits tab.
-    QPushButton* Botao(int i) const;
-    QCheckBox* Check1() const { return m_check1; }
-    QPushButton* Reiniciar() const { return m_reiniciar; }
-    ui::PictureBox* Image3(int k) const; // the month texts, 0..5
-    // Dominoes tab.
-    QPushButton* Domino(int n) const;
-    ui::PictureBox* ImageDO() const { return m_imageDO; }
-    // Illusions tab.
-    QPushButton* BotaoI(int n) const;
-    ui::PictureBox* ImageI(int n) const;
-    // Miscellaneous tab.
-    QPushButton* BotaoD(int n) const;
-    QPushButton* FW(int n) const;
-    ui::PictureBox* ImageDiv(int n) const;
-
-    // ---- the rabbit animation ---------------------------------------------------------------
-    // Timer1(n), n = 1..9: an enabled timer starts its segment 10 ms later.
-    bool timerEnabled(int n) const;
-    void setTimerEnabled(int n, bool enabled);
-    StepRunner& runner() { return m_runner; }
     // A segment runs, or a timer is about to start one.
     bool rabbitsBusy() const;
+    // Timer1(n), n = 1..9, is enabled: its segment starts shortly.
+    bool timerEnabled(int n) const;
+
+    // The canvas (the page's and its figures').
+    Canvas& Picture1() override { return DrawingPage::Picture1(); }
 
     // ---- events -------------------------------------------------------------------------
     void SSTab1_Click();
@@ -124,31 +75,32 @@ public:
     void Botao_Click(int i);
     void Timer1_Timer(int n);
 
-signals:
-    // "Instruções": show that page over this one, which stays as it is.
-    void showRequested(ui::PageId page);
-    // "Número de ouro", "Comentários", "Fechar esta página" or a close request: leave this
-    // page, then show the target (None: no target).
-    void leaveRequested(ui::PageId target);
-    // "Abandonar o programa".
-    void quitRequested();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // FibonacciStage and RabbitStage: what the figures and the rabbits see of the page (reached
+    // through those interfaces).
+    void ClearFibonacciCanvas() override;
+    void setOverlayVisible(Overlay overlay, bool visible) override;
+    void placeOverlay(Overlay overlay, double left, double top) override;
+    void showExplanation(Explanations group, int n) override;
+    Sprite& sprite(char name) override;
+    void showStill(bool fertile, int k) override;
+    void showCount(int month) override;
+    void setMonthButtonEnabled(int i, bool enabled) override;
+    void setTimerEnabled(int n, bool enabled) override;
+    bool linesWanted() const override;
+
     void buildLayout();
     void buildCanvasOverlays();
     void buildRabbitsFrame(QGroupBox* frame);
     void buildDominoFrame(QGroupBox* frame);
     void buildIllusionsFrame(QGroupBox* frame);
     void buildMiscFrame(QGroupBox* frame);
-    void buildMenus();
+    void blockInputWhileASegmentRuns();
     void Load();
-
-    Canvas m_canvas;
-    CanvasView* m_view = nullptr;
-    StepRunner m_runner;
+    QWidget* overlay(Overlay which) const;
 
     QLabel* m_label9 = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -6,12 +6,9 @@
 // end); a fertile pair goes up into the hutch at the top right and comes back with its young.
 #include "fibonacci/rabbits.h"
 
-#include "fibonacci/form3.h"
-#include "fibonacci/world_picture.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
+#include "canvas/canvas.h"
+#include "fibonacci/sprite.h"
+#include "fibonacci/stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +27,9 @@ double unitsPerSecond(double distance)
     return std::min(kSlideUnitsPerSecond, std::abs(distance) / kMinMoveSeconds);
 }
 
-void setCoordinate(Axis axis, double v, WorldPicture* p, WorldPicture* q, WorldPicture* r)
+void setCoordinate(Axis axis, double v, Sprite* p, Sprite* q, Sprite* r)
 {
-    for (WorldPicture* picture : {p, q, r}) {
+    for (Sprite* picture : {p, q, r}) {
         if (!picture)
             continue;
         if (axis == Axis::Left)
@@ -44,8 +41,8 @@ void setCoordinate(Axis axis, double v, WorldPicture* p, WorldPicture* q, WorldP
 
 // Slides one, two or three pictures together on one axis, from `from` to `to`: they all take
 // the same value, which moves by the time since the last frame and stops exactly at `to`.
-StepScript slide(Axis axis, double from, double to, WorldPicture* p, WorldPicture* q = nullptr,
-                 WorldPicture* r = nullptr)
+StepScript slide(Axis axis, double from, double to, Sprite* p, Sprite* q = nullptr,
+                 Sprite* r = nullptr)
 {
     const double direction = to >= from ? 1 : -1;
     const double pace = unitsPerSecond(to - from);
@@ -64,8 +61,7 @@ StepScript slide(Axis axis, double from, double to, WorldPicture* p, WorldPictur
 // Brings a fertile pair back from the hutch: its Left slides from `from` to `to`, and while the
 // value is above `until` its young pair keeps 7 units to its right; the young pair stops at
 // until + 7 when the parent passes there, and the parent goes on alone.
-StepScript bringBack(WorldPicture* parent, WorldPicture* young, double from, double to,
-                     double until)
+StepScript bringBack(Sprite* parent, Sprite* young, double from, double to, double until)
 {
     const double direction = to >= from ? 1 : -1;
     const double pace = unitsPerSecond(to - from);
@@ -90,9 +86,9 @@ StepScript bringBack(WorldPicture* parent, WorldPicture* young, double from, dou
 
 // The lines from each pair to itself and to its young in the new row, (x1, y1, x2, y2) each,
 // in the current pen, if "Com linhas a apontar a descendência" is ticked now.
-template <size_t N> void drawLines(Form3& page, const float (&lines)[N][4])
+template <size_t N> void drawLines(RabbitStage& page, const float (&lines)[N][4])
 {
-    if (!page.Check1()->isChecked())
+    if (!page.linesWanted())
         return;
     Canvas& c = page.Picture1();
     for (const auto& l : lines)
@@ -115,240 +111,240 @@ constexpr float kLines9[][4] = {{-20, -14, -20, -20}, {0, -14, 0, -20},   {10, -
 constexpr double kPauseMs = 1000;
 
 // February: Abacílio and Anelberga move down to the February row.
-StepScript Segment1(Form3& page)
+StepScript Segment1(RabbitStage& page)
 {
-    WorldPicture* b = page.sprite('B');
+    Sprite* b = &page.sprite('B');
     b->place(-25, 30);
-    b->show();
-    page.Botao(1)->setEnabled(false);
+    b->setShown(true);
+    page.setMonthButtonEnabled(1, false);
     co_yield slide(Axis::Top, 30, 20, b);
-    page.Image2(2)->show();
-    b->hide();
+    page.showStill(false, 2);
+    b->setShown(false);
     page.setTimerEnabled(1, false);
-    page.Botao(2)->setEnabled(true);
+    page.setMonthButtonEnabled(2, true);
     drawLines(page, kLines1);
 }
 
 // March, outward: the pair, now fertile, moves down to March and goes to the hutch.
-StepScript Segment2(Form3& page)
+StepScript Segment2(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
-    page.Botao(2)->setEnabled(false);
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
+    page.setMonthButtonEnabled(2, false);
     a->place(-25, 20);
-    a->show();
+    a->setShown(true);
     b->place(50, 30);
-    b->hide();
+    b->setShown(false);
     co_yield slide(Axis::Top, 20, 10, a);
     co_yield slide(Axis::Left, -25, 43, a);
     co_yield slide(Axis::Top, 20, 30, a);
-    a->hide();
+    a->setShown(false);
     page.setTimerEnabled(2, false);
     page.setTimerEnabled(3, true);
 }
 
 // March, back with Bagófanes and Babília.
-StepScript Segment3(Form3& page)
+StepScript Segment3(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
     co_yield Wait::pause(int(kPauseMs));
-    a->show();
-    b->show();
+    a->setShown(true);
+    b->setShown(true);
     co_yield slide(Axis::Top, 30, 10, a, b);
     co_yield bringBack(a, b, 43, -25, 18);
-    page.Casais(3)->show();
+    page.showCount(3);
     page.setTimerEnabled(3, false);
-    page.Botao(3)->setEnabled(true);
-    page.Image1(1)->show();
-    page.Image2(3)->show();
-    a->hide();
-    b->hide();
+    page.setMonthButtonEnabled(3, true);
+    page.showStill(true, 1);
+    page.showStill(false, 3);
+    a->setShown(false);
+    b->setShown(false);
     drawLines(page, kLines3);
 }
 
 // April, outward: both pairs move down; Abacílio and Anelberga go to the hutch.
-StepScript Segment4(Form3& page)
+StepScript Segment4(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
-    page.Botao(3)->setEnabled(false);
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
+    page.setMonthButtonEnabled(3, false);
     a->place(-25, 10);
-    a->show();
+    a->setShown(true);
     b->place(25, 10);
-    b->show();
+    b->setShown(true);
     co_yield slide(Axis::Top, 10, 0, a, b);
     co_yield slide(Axis::Left, -25, 43, a);
     co_yield slide(Axis::Top, 20, 30, a);
-    a->hide();
-    b->hide();
-    page.Image2(4)->show();
+    a->setShown(false);
+    b->setShown(false);
+    page.showStill(false, 4);
     page.setTimerEnabled(4, false);
     page.setTimerEnabled(5, true);
 }
 
 // April, back with Celidónio and Calpúrnia.
-StepScript Segment5(Form3& page)
+StepScript Segment5(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
     co_yield Wait::pause(int(kPauseMs));
     b->place(50, 30);
-    a->show();
-    b->show();
+    a->setShown(true);
+    b->setShown(true);
     co_yield slide(Axis::Top, 30, 0, a, b);
     co_yield bringBack(a, b, 43, -25, -2);
-    page.Casais(4)->show();
+    page.showCount(4);
     page.setTimerEnabled(5, false);
-    page.Botao(4)->setEnabled(true);
-    page.Image1(2)->show();
-    page.Image2(5)->show();
-    a->hide();
-    b->hide();
+    page.setMonthButtonEnabled(4, true);
+    page.showStill(true, 2);
+    page.showStill(false, 5);
+    a->setShown(false);
+    b->setShown(false);
     drawLines(page, kLines5);
 }
 
 // May: everyone moves down a row.
-StepScript Segment6(Form3& page)
+StepScript Segment6(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
-    WorldPicture* c = page.sprite('C');
-    page.Botao(4)->setEnabled(false);
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
+    Sprite* c = &page.sprite('C');
+    page.setMonthButtonEnabled(4, false);
     a->place(-25, 0);
-    a->show();
+    a->setShown(true);
     b->place(5, 0);
-    b->show();
+    b->setShown(true);
     c->place(25, 0);
-    c->show();
+    c->setShown(true);
     co_yield slide(Axis::Top, 0, -10, a, b, c);
     page.setTimerEnabled(6, false);
     page.setTimerEnabled(7, true);
 }
 
 // May: the two fertile pairs go to the hutch, one after the other.
-StepScript Segment7(Form3& page)
+StepScript Segment7(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* c = page.sprite('C');
+    Sprite* a = &page.sprite('A');
+    Sprite* c = &page.sprite('C');
     co_yield slide(Axis::Left, -25, 43, a);
     co_yield slide(Axis::Top, 0, 30, a);
-    a->hide();
+    a->setShown(false);
     co_yield slide(Axis::Left, 25, 50, c);
     co_yield slide(Axis::Top, 0, 30, c);
-    c->hide();
-    page.Image2(7)->show();
+    c->setShown(false);
+    page.showStill(false, 7);
     page.setTimerEnabled(7, false);
     page.setTimerEnabled(8, true);
 }
 
 // May: back with Delucídio and Desolina, then with Erociano and Eremilda.
-StepScript Segment8(Form3& page)
+StepScript Segment8(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
-    WorldPicture* c = page.sprite('C');
-    a->show();
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
+    Sprite* c = &page.sprite('C');
+    a->setShown(true);
     b->place(50, 30);
-    b->show();
+    b->setShown(true);
     co_yield slide(Axis::Top, 43, -10, a, b);
     co_yield bringBack(a, b, 43, -25, -12);
-    page.Image2(6)->show();
-    c->show();
+    page.showStill(false, 6);
+    c->setShown(true);
     b->place(50, 30);
     c->setLeft(43);
     co_yield slide(Axis::Top, 50, -10, c, b);
     co_yield bringBack(c, b, 50, 25, 38);
-    page.Casais(5)->show();
-    page.Image1(3)->show();
-    page.Image2(7)->show();
-    page.Image1(5)->show();
-    page.Image2(8)->show();
-    a->hide();
-    b->hide();
-    c->hide();
-    page.Botao(5)->setEnabled(true);
+    page.showCount(5);
+    page.showStill(true, 3);
+    page.showStill(false, 7);
+    page.showStill(true, 5);
+    page.showStill(false, 8);
+    a->setShown(false);
+    b->setShown(false);
+    c->setShown(false);
+    page.setMonthButtonEnabled(5, true);
     page.setTimerEnabled(8, false);
     drawLines(page, kLines8);
 }
 
 // A fertile pair goes from its place in the June row to the hutch.
-StepScript toHutch(WorldPicture* p, double left)
+StepScript toHutch(Sprite* p, double left)
 {
     co_yield slide(Axis::Left, left, 43, p);
     co_yield slide(Axis::Top, -20, 30, p);
-    p->hide();
+    p->setShown(false);
 }
 
 // A fertile pair comes back from the hutch to the June row with its young (ImageB), which
 // stops 7 units right of `until`.
-StepScript backWithYoung(WorldPicture* parent, WorldPicture* young, double to, double until)
+StepScript backWithYoung(Sprite* parent, Sprite* young, double to, double until)
 {
     co_yield slide(Axis::Top, 43, -20, parent, young);
     co_yield bringBack(parent, young, 43, to, until);
 }
 
 // June: everyone moves down; the three fertile pairs go to the hutch and come back in turn.
-StepScript Segment9(Form3& page)
+StepScript Segment9(RabbitStage& page)
 {
-    WorldPicture* a = page.sprite('A');
-    WorldPicture* b = page.sprite('B');
-    WorldPicture* c = page.sprite('C');
-    WorldPicture* d = page.sprite('D');
-    WorldPicture* e = page.sprite('E');
-    page.Botao(5)->setEnabled(false);
+    Sprite* a = &page.sprite('A');
+    Sprite* b = &page.sprite('B');
+    Sprite* c = &page.sprite('C');
+    Sprite* d = &page.sprite('D');
+    Sprite* e = &page.sprite('E');
+    page.setMonthButtonEnabled(5, false);
     a->place(-25, -10);
-    a->show();
+    a->setShown(true);
     co_yield slide(Axis::Top, -10, -20, a);
     b->place(-5, -10);
-    b->show();
+    b->setShown(true);
     co_yield slide(Axis::Top, -10, -20, b);
-    page.Image2(10)->show();
+    page.showStill(false, 10);
     c->place(5, -10);
-    c->show();
+    c->setShown(true);
     co_yield slide(Axis::Top, -10, -20, c);
     d->place(25, -10);
-    d->show();
+    d->setShown(true);
     co_yield slide(Axis::Top, -10, -20, d);
     e->place(45, -10);
-    e->show();
+    e->setShown(true);
     co_yield slide(Axis::Top, -10, -20, e);
-    page.Image2(13)->show();
+    page.showStill(false, 13);
 
     co_yield toHutch(a, -25);
     co_yield toHutch(c, 5);
     co_yield toHutch(d, 25);
 
-    a->show();
+    a->setShown(true);
     b->place(50, 30);
     co_yield backWithYoung(a, b, -25, -22);
-    b->hide();
-    page.Image2(9)->show();
+    b->setShown(false);
+    page.showStill(false, 9);
 
     c->place(43, 30);
-    c->show();
+    c->setShown(true);
     b->place(50, 30);
-    b->show();
+    b->setShown(true);
     co_yield backWithYoung(c, b, 5, 8);
-    b->hide();
-    page.Image2(11)->show();
+    b->setShown(false);
+    page.showStill(false, 11);
 
     d->place(43, 30);
-    d->show();
+    d->setShown(true);
     b->place(50, 30);
-    b->show();
+    b->setShown(true);
     co_yield backWithYoung(d, b, 25, 28);
-    b->hide();
-    page.Image2(12)->show();
+    b->setShown(false);
+    page.showStill(false, 12);
 
-    a->hide();
-    c->hide();
-    d->hide();
-    e->hide();
-    page.Image1(4)->show();
-    page.Image1(6)->show();
-    page.Image1(7)->show();
-    page.Casais(6)->show();
+    a->setShown(false);
+    c->setShown(false);
+    d->setShown(false);
+    e->setShown(false);
+    page.showStill(true, 4);
+    page.showStill(true, 6);
+    page.showStill(true, 7);
+    page.showCount(6);
     page.setTimerEnabled(9, false);
     drawLines(page, kLines9);
 }
@@ -382,7 +378,7 @@ constexpr StillPicture kStillPictures[] = {
 
 } // namespace
 
-StepScript RabbitSegment(Form3& page, int n)
+StepScript RabbitSegment(RabbitStage& page, int n)
 {
     switch (n) {
     case 1: return Segment1(page);

@@ -8,7 +8,7 @@
 
 namespace lumedra::fibonacci {
 
-class Form3;
+class RabbitStage;
 
 // The rabbit problem on the Fibonacci page, January to June, in the world
 // (-40, 40)-(60, -30): one row per month at Top 40 - 10 k, a pair's column kept from the month
@@ -20,7 +20,7 @@ inline constexpr double kSlideUnitsPerSecond = 25;
 inline constexpr double kMinMoveSeconds = 1.0;
 
 // Segment n (1..9): February (1), March (2, 3), April (4, 5), May (6, 7, 8), June (9).
-StepScript RabbitSegment(Form3& page, int n);
+StepScript RabbitSegment(RabbitStage& page, int n);
 
 // A still picture of a pair in the table: fertile (Image1) or young (Image2), its index, the
 // world place of its top-left corner and its tooltip.

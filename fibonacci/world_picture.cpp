@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "fibonacci/world_picture.h"
 
-#include "canvas/canvas_view.h"
+#include "drawing/canvas_view.h"
 
 namespace lumedra::fibonacci {
 
-WorldPicture::WorldPicture(CanvasView* view, QSize sizePx) : ui::PictureBox(view), m_view(view)
+WorldPicture::WorldPicture(drawing::CanvasView* view, QSize sizePx)
+    : ui::PictureBox(view), m_view(view)
 {
     resize(sizePx);
 }

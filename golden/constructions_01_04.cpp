@@ -5,7 +5,6 @@
 // segments is the golden number. World (-10, 10)-(10, -10); values are computed in double
 // precision and passed to the canvas as single-precision world coordinates.
 #include "golden/constructions.h"
-#include "golden/form1.h"
 
 #include <cmath>
 
@@ -13,7 +12,7 @@ namespace lumedra::golden {
 
 // Euclid's division of a segment AB in extreme and mean ratio, shown with the three bars laid
 // over the canvas: the whole (blue), the larger part a (red) and the smaller part x - a (green).
-StepScript Construction1(Form1& page)
+StepScript Construction1(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -47,7 +46,7 @@ StepScript Construction1(Form1& page)
 
 // The right triangle ABC (legs 12 and 9, hypotenuse 15), the bisector of C meeting AB at O,
 // and the circle of centre O through B meeting the bisector at P and Q: PQ/PC = φ.
-StepScript Construction2(Form1& page)
+StepScript Construction2(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -76,7 +75,7 @@ StepScript Construction2(Form1& page)
 
 // The equilateral triangle ABC of side 12 in its circumscribed circle; the line through the
 // midpoints R and S of AB and AC meets the circle at P and Q: RQ/SQ = φ.
-StepScript Construction3(Form1& page)
+StepScript Construction3(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double root3 = std::sqrt(3.0);
@@ -104,7 +103,7 @@ StepScript Construction3(Form1& page)
 // Three concentric circles of radii 2, 4 and 8; the tangent to the smallest at C meets the
 // middle one at A and B and the largest at D: AD/AB = φ. The points are marked at the rounded
 // places ±3.5 and 7.75 (exactly ±√12 and √60).
-StepScript Construction4(Form1& page)
+StepScript Construction4(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);

@@ -8,7 +8,6 @@
 // 8 trace their arcs point by point from the circle's equation.
 #include "golden/arc_points.h"
 #include "golden/constructions.h"
-#include "golden/form1.h"
 
 #include <array>
 #include <cmath>
@@ -55,7 +54,7 @@ std::span<const ArcPoints> pointArcs(int n)
 // A square inscribed in a semicircle of radius 6, standing on the diameter with its upper
 // corners on the circle; A and B are the ends of its base, P the right end of the diameter:
 // AP/AB = φ and AB/BP = φ.
-StepScript Construction5(Form1& page)
+StepScript Construction5(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double half = 6 * std::sqrt(5.0) / 5; // half the side 12/√5
@@ -81,7 +80,7 @@ StepScript Construction5(Form1& page)
 // The regular pentagon of circumradius 6: its sides, the two diagonals from the top vertex,
 // then the diagonal AC through the two remaining vertices, which the second diagonal from the
 // top cuts at B: AC/AB = φ.
-StepScript Construction6(Form1& page)
+StepScript Construction6(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double pi = 4 * std::atan(1.0);
@@ -115,7 +114,7 @@ StepScript Construction6(Form1& page)
 // hypotenuse BC extended beyond C; the arc of centre C through A meets the extension at P; the
 // arcs of radius 8 centred at B and P cross at two points, and the line through them gives the
 // midpoint Q of PB: QB = φ and PQ/PC = φ (in units of the short leg).
-StepScript Construction7(Form1& page)
+StepScript Construction7(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -163,7 +162,7 @@ StepScript Construction7(Form1& page)
 
 // The equilateral triangle ABC of side 12; the equilateral triangle ADE on its height AD; the
 // arc of centre B through A cuts DE at P: DE/DP = φ.
-StepScript Construction8(Form1& page)
+StepScript Construction8(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double apex = 6 * std::sqrt(3.0) - 4; // A = (0, 6√3 - 4)

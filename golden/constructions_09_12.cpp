@@ -6,7 +6,6 @@
 // circles. World (-10, 10)-(10, -10), except construction 12's (-5, 5)-(5, -5); values are
 // computed in double precision and passed to the canvas as single-precision world coordinates.
 #include "golden/constructions.h"
-#include "golden/form1.h"
 
 #include <cmath>
 
@@ -15,7 +14,7 @@ namespace lumedra::golden {
 // A semicircle of radius R = 6.472 (4φ to three decimals) holding three equal discs of radius
 // 2 that stand on the diameter, touch each other and, the outer two, the arc: R/2r = φ. The
 // only construction that paints filled discs.
-StepScript Construction9(Form1& page)
+StepScript Construction9(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double pi = 4 * std::atan(1.0);
@@ -54,7 +53,7 @@ StepScript Construction9(Form1& page)
 // Three equal segments AB, CD, EF of length 8 and a half-line from P: AB stands on the
 // half-line at P, CD leans from the midpoint of AB with D on the half-line, EF from the
 // midpoint of CD with F on the half-line: AF/AD = φ.
-StepScript Construction10(Form1& page)
+StepScript Construction10(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double dx = std::sqrt(48.0) - 8;                   // D on the half-line
@@ -93,7 +92,7 @@ StepScript Construction10(Form1& page)
 
 // The equilateral triangle ABC of side 4; the square on BC outside it, with D opposite C; the
 // circle of centre C through D; AB extended to meet the circle at E: AE/AB = φ.
-StepScript Construction11(Form1& page)
+StepScript Construction11(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double root3 = std::sqrt(3.0);
@@ -130,7 +129,7 @@ StepScript Construction11(Form1& page)
 // A segment AB of length 4 with midpoint M, in a world of half the usual size; the circles of
 // radius 2 centred at M and B cross at D; the circle of centre A through B meets the second at
 // C; the line CD meets AB at P: AB/AP = φ.
-StepScript Construction12(Form1& page)
+StepScript Construction12(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);

@@ -4,9 +4,8 @@
 // Constructions 13 to 16: ruler-and-compass constructions of the golden section. World
 // (-10, 10)-(10, -10), except construction 15's own (-9, 6)-(7, -10); values are computed in
 // double precision and passed to the canvas as single-precision world coordinates.
+#include "canvas/counted_loop.h"
 #include "golden/constructions.h"
-#include "golden/counted_loop.h"
-#include "golden/form1.h"
 
 #include <cmath>
 
@@ -21,7 +20,7 @@ constexpr int kArcPointWork = 20;
 // The golden segment of AB: A = (-7, -3), B = (3, -3), midpoint M; the perpendicular at B; the
 // arc of centre B through M gives C = (3, 2); the line from A through C; the circle of centre C
 // through B gives D; the arc of centre A through D gives P on AB, and AP is the golden segment.
-StepScript Construction13(Form1& page)
+StepScript Construction13(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -79,7 +78,7 @@ StepScript Construction13(Form1& page)
 // Four circles on a line: A = (-1, 0) and B = (1, 0); the circles of centre A through B and of
 // centre B through A mark C and D; the circles of centre A through D and of centre B through
 // C; the line through their crossings: RP/RQ = φ.
-StepScript Construction14(Form1& page)
+StepScript Construction14(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -117,7 +116,7 @@ StepScript Construction14(Form1& page)
 // (A = (-1, -3), B = (2, -3)) the circles of centres A and B through each other meet at C and
 // D; the circle of centre C and radius AB meets the circle of A at F and CD at E; the circle of
 // centre F through E meets the extension of AB at P: AB/AP = φ and QB/QA = φ.
-StepScript Construction15(Form1& page)
+StepScript Construction15(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -169,7 +168,7 @@ StepScript Construction15(Form1& page)
 // The equilateral triangle ABC of construction 3 in its circle; the line through the midpoints
 // D and E of AB and AC meets the circle at F; C is joined to D and B to F, which crosses AC at
 // H; the segments through H give G, I and J: DF/DE = AC/AH = DC/DI = φ.
-StepScript Construction16(Form1& page)
+StepScript Construction16(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double root3 = std::sqrt(3.0);

@@ -4,9 +4,8 @@
 // Constructions 17 and 18: the golden rectangle from a square, with a bisector and with the
 // compass swing from the midpoint of the base. World (-10, 10)-(10, -10); values are computed
 // in double precision and passed to the canvas as single-precision world coordinates.
+#include "canvas/counted_loop.h"
 #include "golden/constructions.h"
-#include "golden/counted_loop.h"
-#include "golden/form1.h"
 
 #include <cmath>
 
@@ -64,7 +63,7 @@ StepScript redDotsAlongY(Canvas& c, double x, double from, double to, double ste
 // M = (6, 0) of BC; the bisector of the angle ADM meets AB at P = (1.42, -6) (exactly
 // -6 + 12·(√5 - 1)/2); APQD is a golden rectangle, AB/AP = φ, painted light yellow at the end
 // with the lines drawn again on top.
-StepScript Construction17(Form1& page)
+StepScript Construction17(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
@@ -104,7 +103,7 @@ StepScript Construction17(Form1& page)
 //
 // The moving radius is drawn in not-merge-pen and drawn again in invert, which gives back every
 // pixel it covered (everything beneath it is white or light blue, whose bits the pen's contain).
-StepScript Construction18(Form1& page)
+StepScript Construction18(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);

@@ -4,9 +4,8 @@
 // Construction 19: seven mutually tangent circles whose radii and distances are powers of φ,
 // and the seven golden rectangles they contain. World (-8, 8)-(8, -8); values are computed in
 // double precision and passed to the canvas as single-precision world coordinates.
+#include "canvas/counted_loop.h"
 #include "golden/constructions.h"
-#include "golden/counted_loop.h"
-#include "golden/form1.h"
 
 #include <cmath>
 
@@ -89,7 +88,7 @@ StepScript redrawHalfFigure(Canvas& c, const Figure& f)
 // three golden rectangles in the whole figure and, after the canvas is cleared, four in its
 // upper half, where AO = 1, AB = φ, OB = φ² and OC = φ³. Every rectangle is painted over what
 // lies beneath it and the figure is redrawn on top.
-StepScript Construction19(Form1& page)
+StepScript Construction19(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     const double root5 = std::sqrt(5.0);

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "golden/form1.h"
 
-#include "canvas/canvas_view.h"
+#include "canvas/canvas.h"
 #include "canvas/palette.h"
+#include "drawing/canvas_view.h"
+#include "faces/fonts.h"
 #include "golden/constructions.h"
-#include "ui/fonts.h"
 #include "ui/labels.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
@@ -15,8 +16,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <cmath>
@@ -41,25 +40,32 @@ constexpr int kButtonTops[4] = {300, 720, 1140, 1560};
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
+// The page's menu bar after "Ficheiro".
+constexpr drawing::DrawingPage::MenuEntry kMenu[] = {
+    {"Fibonacci", ui::PageId::Fibonacci, true},
+    {"Instruções", ui::PageId::Instructions, false},
+    {"Comentários", ui::PageId::Comments, true},
+};
+
 } // namespace
 
-Form1::Form1(QWidget* parent)
-    : ui::PageWindow(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710),
-                     parent),
-      m_canvas(QSize(kCanvasInner, kCanvasInner))
+static_assert(Form1::kConstructions == kConstructions);
+
+Form1::Form1(StepRunner::Speed speed, QWidget* parent)
+    : drawing::DrawingPage(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710),
+                           QSize(kCanvasInner, kCanvasInner), kCanvasBorder, kMenu, speed, parent)
 {
     setObjectName(QStringLiteral("Form1"));
     buildLayout();
-    buildMenus();
-    connect(this, &ui::PageWindow::closeRequested, this,
-            [this] { emit leaveRequested(ui::PageId::None); });
+    // A construction that fails is abandoned; the page comes back to rest.
+    connect(&runner(), &StepRunner::failed, this, [this] { FinishConstruction(); });
     Load();
 }
 
 Form1::~Form1()
 {
     // The running construction, if any, goes with the page and draws nothing more.
-    m_runner.abandon();
+    runner().abandon();
 }
 
 void Form1::buildLayout()
@@ -67,7 +73,7 @@ void Form1::buildLayout()
     QWidget* page = content();
 
     ui::makeLabel(page, QStringLiteral("Label1"), QStringLiteral("NÚMERO DE OURO"),
-                  ui::designFont(QStringLiteral("Comic Sans MS"), 20.25, true), kRed,
+                  faces::designFont(QStringLiteral("Comic Sans MS"), 20.25, true), kRed,
                   QPoint(1860, 240));
 
     auto* shape4 = new QFrame(page);
@@ -76,16 +82,15 @@ void Form1::buildLayout()
     shape4->setStyleSheet(QStringLiteral("QFrame#Shape4 { border: 2px solid rgb(255, 0, 0); }"));
 
     ui::makeLabel(page, QStringLiteral("Label2"), QStringLiteral("Está visível o exemplo"),
-                  ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, true), kBlue,
+                  faces::designFont(QStringLiteral("MS Sans Serif"), 8.25, true), kBlue,
                   QPoint(7620, 180));
     m_label3 = ui::makeLabel(page, QStringLiteral("Label3"), QString(),
-                             ui::designFont(QStringLiteral("MS Sans Serif"), 13.5, true), kRed,
+                             faces::designFont(QStringLiteral("MS Sans Serif"), 13.5, true), kRed,
                              QPoint(8400, 480), QSize(435, 375));
     m_label3->setAlignment(Qt::AlignCenter);
 
-    m_view = new CanvasView(m_canvas, kCanvasBorder, page);
-    m_view->setObjectName(QStringLiteral("Picture1"));
-    m_view->move(pointTw(60, 1020));
+    drawing::CanvasView* view = canvasView();
+    view->move(pointTw(60, 1020));
 
     // The three bars of the extreme and mean ratio, laid over the canvas.
     struct Bar {
@@ -97,7 +102,7 @@ void Form1::buildLayout()
         {0, 0, 0}, {4500, 2, QBColor(12)}, {2625, 2, QBColor(10)}, {7125, 1, QBColor(9)}};
     for (int k = 1; k <= 3; ++k) {
         m_shapes[size_t(k)] = new ui::LineShape(Qt::Horizontal, px(bars[k].lengthTw), bars[k].width,
-                                                QColor::fromRgb(bars[k].color), m_view);
+                                                QColor::fromRgb(bars[k].color), view);
         m_shapes[size_t(k)]->setObjectName(QStringLiteral("Shape%1").arg(k));
         m_shapes[size_t(k)]->hide();
     }
@@ -105,9 +110,9 @@ void Form1::buildLayout()
     m_frame2 = new QGroupBox(QStringLiteral("Construção número ..."), page);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setGeometry(rectTw(9840, 0, 5235, 1995));
-    m_frame2->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_frame2->setFont(faces::designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     m_frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { color: rgb(0, 0, 255); }"));
-    const QFont buttonFont = ui::designFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+    const QFont buttonFont = faces::designFont(QStringLiteral("MS Sans Serif"), 8.25, false);
     for (int n = 1; n <= kConstructions; ++n) {
         auto* button = new QPushButton(QString::number(n), m_frame2);
         button->setObjectName(QStringLiteral("Command9_%1").arg(n));
@@ -122,7 +127,7 @@ void Form1::buildLayout()
     m_continuar = new QPushButton(QStringLiteral("Continuar"), page);
     m_continuar->setObjectName(QStringLiteral("Continuar"));
     m_continuar->setGeometry(rectTw(9900, 2040, 5175, 435));
-    m_continuar->setFont(ui::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
+    m_continuar->setFont(faces::designFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     connect(m_continuar, &QPushButton::clicked, this, &Form1::Continuar_Click);
 
     for (int i = 0; i < kExplanations; ++i) {
@@ -142,50 +147,29 @@ void Form1::buildLayout()
     m_image1->setGeometry(rectTw(720, 4920, 9525, 9525));
 }
 
-void Form1::buildMenus()
-{
-    QMenu* file = fileMenu();
-    QAction* closePage = file->addAction(QStringLiteral("Fechar esta página"));
-    connect(closePage, &QAction::triggered, this,
-            [this] { emit leaveRequested(ui::PageId::None); });
-    QAction* quit = file->addAction(QStringLiteral("Abandonar o programa"));
-    connect(quit, &QAction::triggered, this, &Form1::quitRequested);
-
-    connect(addMenuBarAction(QStringLiteral("Fibonacci")), &QAction::triggered, this,
-            [this] { emit leaveRequested(ui::PageId::Fibonacci); });
-    connect(addMenuBarAction(QStringLiteral("Instruções")), &QAction::triggered, this,
-            [this] { emit showRequested(ui::PageId::Instructions); });
-    connect(addMenuBarAction(QStringLiteral("Comentários")), &QAction::triggered, this,
-            [this] { emit leaveRequested(ui::PageId::Comments); });
-}
-
 void Form1::Load()
 {
-    // 1. The canvas is in pixels at design: its inner size is read first.
-    m_canvas.setScaleMode(Canvas::ScalePixels);
-    m_canvasPixelWidth = m_canvas.ScaleWidth();
-    m_canvasPixelHeight = m_canvas.ScaleHeight();
-    // 2.
-    m_canvas.Scale(-10, 10, 10, -10);
-    // 3. The canvas's place and size are those of the layout.
-    m_view->move(pointTw(60, 1020));
-    // 4.
+    Canvas& canvas = Picture1();
+    // The canvas is in pixels as laid out: its inner size is read first, for the flood fill;
+    // then the default world.
+    canvas.setScaleMode(Canvas::ScalePixels);
+    m_canvasPixelWidth = canvas.ScaleWidth();
+    m_canvasPixelHeight = canvas.ScaleHeight();
+    canvas.Scale(-10, 10, 10, -10);
+    // The canvas's place and size are those of the layout.
+    canvasView()->move(pointTw(60, 1020));
+    // No bars, no pictures, no number; "Continuar" grey and disabled.
     for (int k = 1; k <= 3; ++k)
         setShapeVisible(k, false);
-    // 5.
     for (int i = 0; i < kExplanations; ++i) {
         m_image2[size_t(i)]->move(pointTw(10080, 2700));
         m_image2[size_t(i)]->hide();
     }
-    // 6.
     m_image1->hide();
-    // 7.
     m_label3->setText(QString());
-    // 8.
     setContinuarFace(false);
     m_continuar->setEnabled(false);
-    // 9.
-    m_canvas.setAutoRedraw(false);
+    canvas.setAutoRedraw(false);
 }
 
 // ---- the routines every construction uses --------------------------------------------------
@@ -196,14 +180,15 @@ void Form1::ResetCanvas()
         setShapeVisible(k, false);
     m_image1->hide();
     setCanvasVisible(true);
-    m_canvas.Cls();
-    m_canvas.setForeColor(QBColor(9));
-    m_canvas.setDrawStyle(Canvas::Solid);
-    m_canvas.setDrawWidth(2);
-    m_canvas.setFillStyle(Canvas::FillTransparent);
-    m_canvas.setDrawMode(Canvas::CopyPen);
-    m_canvas.Scale(-10, 10, 10, -10);
-    m_canvas.setFontBold(true);
+    Canvas& canvas = Picture1();
+    canvas.Cls();
+    canvas.setForeColor(QBColor(9));
+    canvas.setDrawStyle(Canvas::Solid);
+    canvas.setDrawWidth(2);
+    canvas.setFillStyle(Canvas::FillTransparent);
+    canvas.setDrawMode(Canvas::CopyPen);
+    canvas.Scale(-10, 10, 10, -10);
+    canvas.setFontBold(true);
 }
 
 void Form1::DisableConstructionButtons()
@@ -261,12 +246,13 @@ QPoint Form1::WorldToPixel(double x, double y) const
 
 void Form1::FloodFillAt(float x, float y, int colorIndex)
 {
-    m_canvas.setFillStyle(Canvas::FillSolid);
-    m_canvas.setFillColor(QBColor(colorIndex));
+    Canvas& canvas = Picture1();
+    canvas.setFillStyle(Canvas::FillSolid);
+    canvas.setFillColor(QBColor(colorIndex));
     const QPoint start = WorldToPixel(x, y);
-    const QRgb surface = m_canvas.Point(x, y);
-    m_canvas.FloodFillPixels(start, surface);
-    m_canvas.setFillStyle(Canvas::FillTransparent);
+    const QRgb surface = canvas.Point(x, y);
+    canvas.FloodFillPixels(start, surface);
+    canvas.setFillStyle(Canvas::FillTransparent);
 }
 
 void Form1::setExplanationVisible(int index, bool visible)
@@ -275,19 +261,9 @@ void Form1::setExplanationVisible(int index, bool visible)
         m_image2[size_t(index)]->setVisible(visible);
 }
 
-bool Form1::isExplanationVisible(int index) const
-{
-    return index >= 0 && index < kExplanations && !m_image2[size_t(index)]->isHidden();
-}
-
-ui::PictureBox* Form1::Image2(int index) const
-{
-    return index >= 0 && index < kExplanations ? m_image2[size_t(index)] : nullptr;
-}
-
 void Form1::setCanvasVisible(bool visible)
 {
-    m_view->setVisible(visible);
+    canvasView()->setVisible(visible);
 }
 
 ui::LineShape* Form1::Shape(int k) const
@@ -298,7 +274,7 @@ ui::LineShape* Form1::Shape(int k) const
 void Form1::placeShape(int k, float left, float top)
 {
     if (auto* shape = Shape(k))
-        shape->placeStartAt(m_view->worldToWidget(left, top));
+        shape->placeStartAt(canvasView()->worldToWidget(left, top));
 }
 
 void Form1::setShapeVisible(int k, bool visible)
@@ -307,9 +283,9 @@ void Form1::setShapeVisible(int k, bool visible)
         shape->setVisible(visible);
 }
 
-QPushButton* Form1::Command9(int n) const
+bool Form1::drawsConstruction(int n)
 {
-    return n >= 1 && n <= kConstructions ? m_command9[size_t(n)] : nullptr;
+    return constructionRoutine(n) != nullptr;
 }
 
 int Form1::explanationOf(int n)
@@ -331,11 +307,11 @@ void Form1::Command9_Click(int n)
     m_label3->setText(QString::number(n));
     setExplanationVisible(explanationOf(n), true);
     if (Construction routine = constructionRoutine(n)) {
-        m_runner.start(routine(*this));
+        runner().start(routine(*this));
     } else {
         // A construction not drawn by this version of the program: a blank canvas under its
         // number, rather than the figure of another construction.
-        m_runner.abandon();
+        runner().abandon();
         ResetCanvas();
     }
 }
@@ -343,7 +319,7 @@ void Form1::Command9_Click(int n)
 void Form1::Continuar_Click()
 {
     m_continuePressed = true;
-    m_runner.continuePressed();
+    runner().continuePressed();
 }
 
 } // namespace lumedra::golden

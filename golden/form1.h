@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-#include "canvas/canvas.h"
-#include "canvas/step_runner.h"
-#include "ui/page_id.h"
-#include "ui/page_window.h"
+#include "drawing/drawing_page.h"
+#include "golden/construction_host.h"
 
 #include <array>
 
@@ -13,13 +11,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace lumedra {
-class CanvasView;
-namespace ui {
+namespace lumedra::ui {
 class LineShape;
 class PictureBox;
-} // namespace ui
-} // namespace lumedra
+} // namespace lumedra::ui
 
 namespace lumedra::golden {
 
@@ -28,88 +23,63 @@ namespace lumedra::golden {
 // stop-and-continue gate until the reader presses "Continuar".
 //
 // Constructing the page runs its Load. The constructions are step scripts that the page's
-// runner resumes; they draw through Picture1() and the page routines below. Leaving the page
-// destroys it, and with it any construction in progress.
-class Form1 : public ui::PageWindow {
+// runner resumes; each sees the page only as its ConstructionHost (whose routines the page
+// offers through that interface alone). Leaving the page destroys
+// it, and with it any construction in progress.
+//
+// The names on the page are those of its design:
+//   Label1     the page title "NÚMERO DE OURO"        Shape4    the red box around Label2/3
+//   Label2     "Está visível o exemplo"               Label3    the number of the construction
+//   Frame2     "Construção número ...", the buttons    Command9  the 38 numbered buttons (1..38)
+//   Continuar  the stop-and-continue button           Picture1  the canvas
+//   Image2     the explanatory pictures (0..42)       Image1    a picture in the canvas's place
+//   Shape1..3  the bars of construction 1, over the canvas (red, green, blue)
+class Form1 : public drawing::DrawingPage, public ConstructionHost {
     Q_OBJECT
 public:
     static constexpr int kConstructions = 38;
     static constexpr int kExplanations = 43; // Image2(0..42)
 
-    explicit Form1(QWidget* parent = nullptr);
+    explicit Form1(StepRunner::Speed speed = StepRunner::Speed::Default, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // ---- what the constructions draw with -----------------------------------------------
-    Canvas& Picture1() { return m_canvas; }
-    CanvasView* canvasView() const { return m_view; }
-
-    // Clears the canvas and resets the pen, fill, raster mode, world (-10, 10)-(10, -10) and
-    // bold text; hides the bars and Image1 and shows the canvas. Font name and size stay.
-    void ResetCanvas();
-    void DisableConstructionButtons();
-    void EnableConstructionButtons();
-    void HideExplanations();
-    // The gate: "Continuar" turns yellow and enabled and the flag is cleared; the script then
-    // yields the returned wait and goes on at the next "Continuar" click:
-    //     co_yield page.WaitForContinue();
-    Wait WaitForContinue();
-    // The end of a construction: "Continuar" grey and disabled, the 38 buttons enabled.
-    void FinishConstruction();
-
-    // Fills the area around a world point of the default world with QBColor(colorIndex).
-    void FloodFillAt(float x, float y, int colorIndex);
-    // The device pixel of a world point of the default world (-10, 10)-(10, -10), rounded to
-    // the nearest integer, halves to even.
-    QPoint WorldToPixel(double x, double y) const;
-
-    // The explanatory pictures Image2(0..42).
-    void setExplanationVisible(int index, bool visible);
-    bool isExplanationVisible(int index) const;
-    ui::PictureBox* Image2(int index) const;
-    // Image1, the bitmap graph shown in place of the canvas.
-    ui::PictureBox* Image1() const { return m_image1; }
-    void setCanvasVisible(bool visible);
-
-    // The bars Shape1..Shape3 over the canvas, placed by their left end in world coordinates.
-    ui::LineShape* Shape(int k) const;
-    void placeShape(int k, float left, float top);
-    void setShapeVisible(int k, bool visible);
-
-    // ---- page state ---------------------------------------------------------------------
-    QPushButton* Command9(int n) const;
-    QPushButton* Continuar() const { return m_continuar; }
-    QLabel* Label3() const { return m_label3; }
-    bool ContinuePressed() const { return m_continuePressed; }
-    float CanvasPixelWidth() const { return m_canvasPixelWidth; }
-    float CanvasPixelHeight() const { return m_canvasPixelHeight; }
-    StepRunner& runner() { return m_runner; }
-
+    // Whether this version of the program draws construction n.
+    static bool drawsConstruction(int n);
     // The picture of construction n: Image2(n), or (41) for 37 and (42) for 38.
     static int explanationOf(int n);
+
+    // The device pixel of a world point of the default world (-10, 10)-(10, -10), as the
+    // flood fill finds it: from the canvas's inner size read at load, rounded to the nearest
+    // integer, halves to even.
+    QPoint WorldToPixel(double x, double y) const;
 
     // ---- events -------------------------------------------------------------------------
     // The dispatch of button n: hide the pictures, write n, show its picture, start its routine.
     void Command9_Click(int n);
     void Continuar_Click();
 
-signals:
-    // "Instruções": show that page over this one, which stays as it is.
-    void showRequested(ui::PageId page);
-    // "Fibonacci", "Comentários", "Fechar esta página" or a close request: leave this page,
-    // then show the target (None: no target).
-    void leaveRequested(ui::PageId target);
-    // "Abandonar o programa".
-    void quitRequested();
+    // The canvas (the page's and its constructions').
+    Canvas& Picture1() override { return DrawingPage::Picture1(); }
 
 private:
-    void buildLayout();
-    void buildMenus();
-    void Load();
-    void setContinuarFace(bool yellow);
+    // ConstructionHost: what the constructions draw with (reached through the interface).
+    void ResetCanvas() override;
+    void DisableConstructionButtons() override;
+    void EnableConstructionButtons() override;
+    Wait WaitForContinue() override;
+    void FinishConstruction() override;
+    void FloodFillAt(float x, float y, int colorIndex) override;
+    void setExplanationVisible(int index, bool visible) override;
+    void placeShape(int k, float left, float top) override;
+    void setShapeVisible(int k, bool visible) override;
 
-    Canvas m_canvas;
-    CanvasView* m_view = nullptr;
-    StepRunner m_runner;
+    void buildLayout();
+    void Load();
+    void HideExplanations();
+    void setCanvasVisible(bool visible);
+    void setContinuarFace(bool yellow);
+    ui::LineShape* Shape(int k) const;
+
     QLabel* m_label3 = nullptr;
     QGroupBox* m_frame2 = nullptr;
     std::array<QPushButton*, kConstructions + 1> m_command9{};
@@ -117,9 +87,9 @@ private:
     std::array<ui::PictureBox*, kExplanations> m_image2{};
     ui::PictureBox* m_image1 = nullptr;
     std::array<ui::LineShape*, 4> m_shapes{};
-    bool m_continuePressed = false;
-    float m_canvasPixelWidth = 0;
-    float m_canvasPixelHeight = 0;
+    bool m_continuePressed = false; // ContinuePressed: set by "Continuar", cleared by the gate
+    float m_canvasPixelWidth = 0;   // CanvasPixelWidth, CanvasPixelHeight: the canvas's inner
+    float m_canvasPixelHeight = 0;  // size in pixels, read at load for the flood fill
 };
 
 } // namespace lumedra::golden

@@ -57,6 +57,32 @@ QAction* PageWindow::addMenuBarAction(const QString& text)
     return menuBar()->addAction(text);
 }
 
+QAction* PageWindow::addQuitEntry()
+{
+    QAction* entry = fileMenu()->addAction(QStringLiteral("Abandonar o programa"));
+    connect(entry, &QAction::triggered, this, &PageWindow::quitRequested);
+    return entry;
+}
+
+QAction* PageWindow::addFileLeaveEntry(const QString& text, PageId target)
+{
+    QAction* entry = fileMenu()->addAction(text);
+    connect(entry, &QAction::triggered, this, [this, target] { emit leaveRequested(target); });
+    return entry;
+}
+
+QAction* PageWindow::addPageEntry(const QString& text, PageId target, bool leaveThisPage)
+{
+    QAction* entry = addMenuBarAction(text);
+    connect(entry, &QAction::triggered, this, [this, target, leaveThisPage] {
+        if (leaveThisPage)
+            emit leaveRequested(target);
+        else
+            emit showRequested(target);
+    });
+    return entry;
+}
+
 void PageWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();

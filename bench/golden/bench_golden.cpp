@@ -11,8 +11,9 @@
 // Beside it, how long the constructions with point runs take at the default speed, gates
 // passed at once: the pace at which a reader sees them grow (a few seconds at most).
 // Run: build/bench/golden/bench_golden
+#include "canvas/canvas.h"
+#include "canvas/counted_loop.h"
 #include "canvas/step_runner.h"
-#include "golden/counted_loop.h"
 #include "golden/form1.h"
 
 #include <QApplication>
@@ -49,8 +50,7 @@ double dotsOf(int n)
 void BM_Construction(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    Form1 page;
-    page.runner().setSpeed(StepRunner::Speed::Instant);
+    Form1 page(StepRunner::Speed::Instant);
     page.runner().setAutoContinue(true);
     for (auto _ : state) {
         page.Command9_Click(n);
@@ -69,8 +69,7 @@ void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
 {
     const int n = int(state.range(0));
     for (auto _ : state) {
-        Form1 page;
-        page.runner().setSpeed(StepRunner::Speed::Default);
+        Form1 page(StepRunner::Speed::Default);
         page.runner().setAutoContinue(true);
         QEventLoop loop;
         QObject::connect(&page.runner(), &StepRunner::finished, &loop, &QEventLoop::quit);
@@ -98,7 +97,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the page is a widget
-    StepRunner::setDefaultSpeed(StepRunner::Speed::Instant);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

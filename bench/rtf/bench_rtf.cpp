@@ -7,7 +7,7 @@
 #include "editor/form4.h"
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -147,7 +147,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lumedra::ui::installFontSubstitutions();
+    lumedra::faces::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     {
         // The first opening in a process also meets the font database.

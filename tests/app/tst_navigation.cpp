@@ -5,13 +5,16 @@
 // window-manager close requests, and ending the program, also in the middle of a construction.
 #include "app/navigator.h"
 
+#include "../common/controls.h"
 #include "../editor/scripted_dialogs.h"
+#include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "canvas/step_runner.h"
 #include "editor/form4.h"
 #include "fibonacci/form3.h"
 #include "golden/form1.h"
 #include "ui/page_window.h"
+#include "ui/picture_box.h"
 
 #include <QDir>
 #include <QLabel>
@@ -26,6 +29,7 @@
 
 using namespace lumedra;
 using namespace lumedra::app;
+using lumedra::testing::control;
 using ui::PageId;
 
 namespace {
@@ -55,6 +59,21 @@ void choose(QWidget* page, const QString& text)
     QCoreApplication::processEvents(); // the navigator acts on the next turn of the loop
 }
 
+golden::Form1* goldenPage(const std::unique_ptr<Navigator>& nav)
+{
+    return static_cast<golden::Form1*>(nav->page(PageId::Golden));
+}
+
+fibonacci::Form3* fibonacciPage(const std::unique_ptr<Navigator>& nav)
+{
+    return static_cast<fibonacci::Form3*>(nav->page(PageId::Fibonacci));
+}
+
+editor::Form4* commentsPage(const std::unique_ptr<Navigator>& nav)
+{
+    return static_cast<editor::Form4*>(nav->page(PageId::Comments));
+}
+
 bool isBlank(golden::Form1* page)
 {
     const QImage& image = page->Picture1().image();
@@ -76,18 +95,14 @@ class TestNavigation : public QObject {
 
     std::unique_ptr<Navigator> makeNavigator()
     {
-        auto nav = std::make_unique<Navigator>();
+        auto nav = std::make_unique<Navigator>(StepRunner::Speed::Instant);
         nav->setQuitFunction([this] { ++m_quits; });
         nav->start();
         return nav;
     }
 
 private slots:
-    void init()
-    {
-        m_quits = 0;
-        StepRunner::setDefaultSpeed(StepRunner::Speed::Instant);
-    }
+    void init() { m_quits = 0; }
 
     void titlePageMenus_data()
     {
@@ -146,7 +161,7 @@ private slots:
     {
         auto nav = makeNavigator();
         nav->show(PageId::Golden);
-        golden::Form1* first = nav->golden();
+        golden::Form1* first = goldenPage(nav);
         first->runner().setAutoContinue(true);
         first->Command9_Click(4);
         QVERIFY(!isBlank(first));
@@ -154,34 +169,35 @@ private slots:
 
         choose(first, QStringLiteral("Fibonacci"));
         QVERIFY(old.isNull()); // unloaded
-        QVERIFY(nav->fibonacci()->isVisible());
-        golden::Form1* fresh = nav->golden();
+        QVERIFY(fibonacciPage(nav)->isVisible());
+        golden::Form1* fresh = goldenPage(nav);
         QVERIFY(fresh); // loaded again at once, hidden
         QVERIFY(!fresh->isVisible());
 
-        choose(nav->fibonacci(), QStringLiteral("Número de ouro"));
-        QCOMPARE(nav->golden(), fresh);
+        choose(fibonacciPage(nav), QStringLiteral("Número de ouro"));
+        QCOMPARE(goldenPage(nav), fresh);
         QVERIFY(fresh->isVisible());
         QVERIFY(isBlank(fresh));
-        QVERIFY(fresh->Label3()->text().isEmpty());
-        QVERIFY(!fresh->Continuar()->isEnabled());
+        QVERIFY(control<QLabel>(fresh, QStringLiteral("Label3"))->text().isEmpty());
+        QVERIFY(!control<QPushButton>(fresh, QStringLiteral("Continuar"))->isEnabled());
         for (int n = 1; n <= golden::Form1::kConstructions; ++n)
-            QVERIFY(fresh->Command9(n)->isEnabled());
+            QVERIFY(control<QPushButton>(fresh, QStringLiteral("Command9"), n)->isEnabled());
         for (int i = 0; i < golden::Form1::kExplanations; ++i)
-            QVERIFY(!fresh->isExplanationVisible(i));
+            QVERIFY(control<ui::PictureBox>(fresh, QStringLiteral("Image2"), i)->isHidden());
     }
 
     void leavingDuringAGateAbandonsTheConstruction()
     {
         auto nav = makeNavigator();
         nav->show(PageId::Golden);
-        golden::Form1* page = nav->golden();
+        golden::Form1* page = goldenPage(nav);
         page->Command9_Click(2);
         QVERIFY(page->runner().isWaitingForContinue());
-        QTest::mouseClick(page->Continuar(), Qt::LeftButton); // the click is queued...
-        choose(page, QStringLiteral("Comentários"));          // ...and the page left meanwhile
+        QTest::mouseClick(control<QPushButton>(page, QStringLiteral("Continuar")),
+                          Qt::LeftButton);           // the click is queued...
+        choose(page, QStringLiteral("Comentários")); // ...and the page left meanwhile
         QVERIFY(nav->page(PageId::Comments)->isVisible());
-        golden::Form1* fresh = nav->golden();
+        golden::Form1* fresh = goldenPage(nav);
         QTest::qWait(50);
         QVERIFY(isBlank(fresh)); // nothing of the old construction draws on the new page
         QVERIFY(!fresh->runner().isRunning());
@@ -194,9 +210,9 @@ private slots:
     {
         auto nav = makeNavigator();
         nav->show(PageId::Golden);
-        nav->golden()->Command9_Click(3);
-        QVERIFY(nav->golden()->runner().isWaitingForContinue());
-        choose(nav->golden(), QStringLiteral("Abandonar o programa"));
+        goldenPage(nav)->Command9_Click(3);
+        QVERIFY(goldenPage(nav)->runner().isWaitingForContinue());
+        choose(goldenPage(nav), QStringLiteral("Abandonar o programa"));
         QCOMPARE(m_quits, 1);
     }
 
@@ -226,11 +242,11 @@ private slots:
     {
         auto nav = makeNavigator();
         nav->show(PageId::Golden);
-        QPointer<QWidget> golden(nav->golden());
+        QPointer<QWidget> golden(goldenPage(nav));
         QVERIFY(!golden->close()); // refused by the window...
         QCoreApplication::processEvents();
         QVERIFY(golden.isNull()); // ...and the page left as its menu leaves it
-        QVERIFY(!nav->golden()->isVisible());
+        QVERIFY(!goldenPage(nav)->isVisible());
 
         nav->show(PageId::Instructions);
         QVERIFY(!nav->page(PageId::Instructions)->close());
@@ -247,15 +263,15 @@ private slots:
     {
         auto nav = makeNavigator();
         nav->show(PageId::Golden);
-        golden::Form1* page = nav->golden();
+        golden::Form1* page = goldenPage(nav);
         page->Command9_Click(1);
         QVERIFY(page->runner().isWaitingForContinue());
         choose(page, QStringLiteral("Instruções"));
         QVERIFY(nav->page(PageId::Instructions)->isVisible());
-        QCOMPARE(nav->golden(), page);
+        QCOMPARE(goldenPage(nav), page);
         QVERIFY(page->isVisible());
         QVERIFY(page->runner().isWaitingForContinue());
-        QCOMPARE(page->Label3()->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLabel>(page, QStringLiteral("Label3"))->text(), QStringLiteral("1"));
     }
 
     // A page minimised by the window manager comes back when a menu shows it (the title page,
@@ -266,13 +282,13 @@ private slots:
         QWidget* title = nav->page(PageId::Title);
 
         nav->show(PageId::Golden);
-        nav->golden()->setWindowState(Qt::WindowMinimized);
+        goldenPage(nav)->setWindowState(Qt::WindowMinimized);
         title->setWindowState(Qt::WindowMinimized);
         choose(title, QStringLiteral("Número de ouro"));
-        QVERIFY(!(nav->golden()->windowState() & Qt::WindowMinimized));
-        QVERIFY(nav->golden()->isVisible());
+        QVERIFY(!(goldenPage(nav)->windowState() & Qt::WindowMinimized));
+        QVERIFY(goldenPage(nav)->isVisible());
 
-        choose(nav->golden(), QStringLiteral("Fechar esta página"));
+        choose(goldenPage(nav), QStringLiteral("Fechar esta página"));
         QVERIFY(!(title->windowState() & Qt::WindowMinimized));
         QVERIFY(title->isVisible());
     }
@@ -282,8 +298,8 @@ private slots:
         auto nav = makeNavigator();
         choose(nav->page(PageId::Title), QStringLiteral("Número de ouro"));
         choose(nav->page(PageId::Title), QStringLiteral("Sucessão de Fibonacci"));
-        QVERIFY(nav->golden()->isVisible());
-        QVERIFY(nav->fibonacci()->isVisible());
+        QVERIFY(goldenPage(nav)->isVisible());
+        QVERIFY(fibonacciPage(nav)->isVisible());
     }
 
     void quitFromEveryPage_data()
@@ -328,7 +344,7 @@ private slots:
         auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
         auto nav = makeNavigator();
         nav->show(PageId::Comments);
-        editor::Form4* page = nav->comments();
+        editor::Form4* page = commentsPage(nav);
         // The dialogs go with the page when it is unloaded: they leave what they were asked.
         struct Recorded : ScriptedDialogs {
             QStringList* out = nullptr;
@@ -354,7 +370,7 @@ private slots:
             QCOMPARE(m_quits, goesOn ? 1 : 0);
         } else {
             QCOMPARE(before.isNull(), goesOn);
-            QCOMPARE(nav->comments()->isVisible(), !goesOn);
+            QCOMPARE(commentsPage(nav)->isVisible(), !goesOn);
         }
         if (!goesOn)
             QVERIFY(page->isModified()); // the notes are still there
@@ -366,8 +382,8 @@ private slots:
         nav->show(PageId::Comments);
         auto dialogs = std::make_unique<ScriptedDialogs>();
         ScriptedDialogs* script = dialogs.get();
-        nav->comments()->setDialogs(std::move(dialogs));
-        choose(nav->golden() ? nav->golden() : nav->page(PageId::Title),
+        commentsPage(nav)->setDialogs(std::move(dialogs));
+        choose(goldenPage(nav) ? goldenPage(nav) : nav->page(PageId::Title),
                QStringLiteral("Abandonar o programa"));
         QCOMPARE(m_quits, 1);
         QVERIFY(script->asked.isEmpty());

@@ -6,7 +6,7 @@
 #include "../common/canvas_probe.h"
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 
 #include <QTest>
 
@@ -27,7 +27,7 @@ QString rgb(QRgb c)
     return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
-int countColor(const Canvas& c, QRgb color)
+int countColor(Canvas& c, QRgb color)
 {
     const QImage& image = c.image();
     int n = 0;
@@ -44,7 +44,7 @@ int countColor(const Canvas& c, QRgb color)
 class TestCanvas : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ui::installFontSubstitutions(); }
+    void initTestCase() { faces::installFontSubstitutions(); }
 
     void palette_data()
     {

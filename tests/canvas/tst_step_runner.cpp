@@ -73,7 +73,7 @@ class TestStepRunner : public QObject {
 private slots:
     void gatesWaitForContinue()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Instant);
         QSignalSpy finished(&runner, &StepRunner::finished);
         Trace t;
@@ -92,7 +92,7 @@ private slots:
 
     void continueWithoutAWaitingScriptDoesNothing()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.continuePressed();
         QVERIFY(!runner.isRunning());
     }
@@ -112,7 +112,7 @@ private slots:
         QFETCH(int, stopAt);
         QFETCH(int, steps);
         QFETCH(bool, running);
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Instant);
         runner.setAutoContinue(true);
         runner.setStopAtGate(stopAt);
@@ -126,7 +126,7 @@ private slots:
 
     void instantSpeedRunsTicksAtOnce()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Instant);
         Trace t;
         runner.start(ticking(t, 100000));
@@ -136,7 +136,7 @@ private slots:
 
     void defaultSpeedLetsTheEventLoopTurn()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Default);
         runner.setWorkPerFrame(100);
         Trace t;
@@ -148,7 +148,7 @@ private slots:
 
     void pausesWaitTheirTime()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Default);
         auto script = []() -> StepScript { co_yield Wait::pause(120); };
         QElapsedTimer clock;
@@ -161,7 +161,7 @@ private slots:
 
     void framesReportElapsedTime()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Instant);
         double seen = 0;
         auto script = [](double& out) -> StepScript { out = co_yield Wait::frame(); };
@@ -171,7 +171,7 @@ private slots:
 
     void innerScriptsRunToTheirEnd()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         runner.setSpeed(StepRunner::Speed::Instant);
         Trace t;
         runner.start(outer(t));
@@ -187,7 +187,7 @@ private slots:
     {
         Trace t;
         {
-            StepRunner runner;
+            StepRunner runner(StepRunner::Speed::Default);
             runner.start(gated(t, 3));
             QVERIFY(!t.destroyed);
             runner.abandon();
@@ -198,7 +198,7 @@ private slots:
         }
         Trace u;
         {
-            StepRunner runner;
+            StepRunner runner(StepRunner::Speed::Default);
             runner.start(gated(u, 3));
         } // the runner goes, and the script with it
         QVERIFY(u.destroyed);
@@ -207,7 +207,7 @@ private slots:
 
     void startingAnotherAbandonsTheFirst()
     {
-        StepRunner runner;
+        StepRunner runner(StepRunner::Speed::Default);
         Trace first, second;
         runner.start(gated(first, 3));
         runner.start(gated(second, 1));
@@ -220,11 +220,23 @@ private slots:
         QCOMPARE(first.steps, 1);
     }
 
-    void errorsReachTheCaller()
+    // A script that throws is abandoned and reported, at once or on a later turn of the loop;
+    // nothing is thrown out of the runner (a later turn runs in a timer's slot).
+    void errorsAreReported_data()
     {
-        StepRunner runner;
-        runner.setSpeed(StepRunner::Speed::Instant);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.start(failing()));
+        QTest::addColumn<bool>("instant");
+        QTest::newRow("instant") << true;
+        QTest::newRow("on a later turn") << false;
+    }
+    void errorsAreReported()
+    {
+        QFETCH(bool, instant);
+        StepRunner runner(instant ? StepRunner::Speed::Instant : StepRunner::Speed::Default);
+        runner.setWorkPerFrame(1);
+        QSignalSpy failed(&runner, &StepRunner::failed);
+        runner.start(failing());
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("drawing failed"));
         QVERIFY(!runner.isRunning());
     }
 };

@@ -11,7 +11,7 @@ namespace lumedra::testing {
 
 // True when some pixel of the canvas image within `radius` pixels of the world point has the
 // colour: a probe that allows for the pixel a rounded coordinate may move a line by.
-inline bool colorNear(const Canvas& c, double x, double y, QRgb color, int radius = 1)
+inline bool colorNear(Canvas& c, double x, double y, QRgb color, int radius = 1)
 {
     const QPoint p = c.toPixel(x, y);
     const QImage& image = c.image();

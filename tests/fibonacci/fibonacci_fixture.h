@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../common/canvas_probe.h"
+#include "../common/controls.h"
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "fibonacci/form3.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 namespace lumedra::fibonacci::testing {
+
+using lumedra::testing::control;
 
 // Waits, under a watchdog, until no rabbit segment runs and no timer is about to start one.
 inline bool waitUntilIdle(Form3& page, int timeoutMs = 10000)
@@ -42,7 +45,7 @@ inline QString enabledRabbitButtons(const Form3& page)
 {
     QString s;
     for (int i = 1; i <= Form3::kRabbitButtons; ++i) {
-        if (page.Botao(i)->isEnabled())
+        if (control<QPushButton>(&page, QStringLiteral("Botão"), i)->isEnabled())
             s += QString::number(i);
     }
     return s;
@@ -53,11 +56,11 @@ inline QString shownStills(const Form3& page)
 {
     QStringList shown;
     for (int k = 1; k <= Form3::kFertile; ++k) {
-        if (!page.Image1(k)->isHidden())
+        if (!control<WorldPicture>(&page, QStringLiteral("Image1"), k)->isHidden())
             shown << QStringLiteral("F%1").arg(k);
     }
     for (int k = 1; k <= Form3::kYoung; ++k) {
-        if (!page.Image2(k)->isHidden())
+        if (!control<WorldPicture>(&page, QStringLiteral("Image2"), k)->isHidden())
             shown << QStringLiteral("Y%1").arg(k);
     }
     return shown.join(QLatin1Char(' '));

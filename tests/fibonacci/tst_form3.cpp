@@ -6,7 +6,7 @@
 // restarts or leaves the page in the middle of a month.
 #include "fibonacci_fixture.h"
 
-#include "canvas/canvas_view.h"
+#include "drawing/canvas_view.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
 
@@ -28,19 +28,34 @@ namespace {
 // Every overlay that a tab selection hides, with whether the rabbits tab shows it again.
 QList<QPair<QWidget*, bool>> tableOverlays(const Form3& page)
 {
-    return {{page.Label2(), true},     {page.Label5(), true},    {page.Label7(), true},
-            {page.Label8(), true},     {page.Line1(), true},     {page.Line2(), true},
-            {page.Image10(), true},    {page.Image2(1), true},   {page.Mes(1), true},
-            {page.Casais(1), true},    {page.Mes(2), false},     {page.Casais(2), false},
-            {page.Image2(2), false},   {page.Image1(1), false},  {page.Label13(), false},
-            {page.Image5(), false},    {page.SetaH(), false},    {page.SetaV(), false},
-            {page.sprite('A'), false}, {page.sprite('B'), false}};
+    return {{control<QLabel>(&page, QStringLiteral("Label2")), true},
+            {control<QLabel>(&page, QStringLiteral("Label5")), true},
+            {control<QLabel>(&page, QStringLiteral("Label7")), true},
+            {control<QLabel>(&page, QStringLiteral("Label8")), true},
+            {control<ui::LineShape>(&page, QStringLiteral("Line1")), true},
+            {control<ui::LineShape>(&page, QStringLiteral("Line2")), true},
+            {control<ui::PictureBox>(&page, QStringLiteral("Image10")), true},
+            {control<WorldPicture>(&page, QStringLiteral("Image2"), 1), true},
+            {control<QLabel>(&page, QStringLiteral("Mês"), 1), true},
+            {control<QLabel>(&page, QStringLiteral("Casais"), 1), true},
+            {control<QLabel>(&page, QStringLiteral("Mês"), 2), false},
+            {control<QLabel>(&page, QStringLiteral("Casais"), 2), false},
+            {control<WorldPicture>(&page, QStringLiteral("Image2"), 2), false},
+            {control<WorldPicture>(&page, QStringLiteral("Image1"), 1), false},
+            {control<QLabel>(&page, QStringLiteral("Label13")), false},
+            {control<ui::PictureBox>(&page, QStringLiteral("Image5")), false},
+            {control<ui::PictureBox>(&page, QStringLiteral("SetaH")), false},
+            {control<ui::PictureBox>(&page, QStringLiteral("SetaV")), false},
+            {control<WorldPicture>(&page, QStringLiteral("ImageA")), false},
+            {control<WorldPicture>(&page, QStringLiteral("ImageB")), false}};
 }
 
 int shownFrame(const Form3& page)
 {
-    const QGroupBox* frames[4] = {page.FrameCoelhos(), page.FrameDomino(), page.FrameIlusoes(),
-                                  page.FrameDiversos()};
+    const QGroupBox* frames[4] = {control<QGroupBox>(&page, QStringLiteral("FrameCoelhos")),
+                                  control<QGroupBox>(&page, QStringLiteral("FrameDominó")),
+                                  control<QGroupBox>(&page, QStringLiteral("FrameIlusões")),
+                                  control<QGroupBox>(&page, QStringLiteral("FrameDiversos"))};
     int shown = -1;
     for (int i = 0; i < 4; ++i) {
         if (!frames[i]->isHidden()) {
@@ -57,17 +72,18 @@ void verifyJanuary(Form3& page)
 {
     QCOMPARE(shownFrame(page), 0);
     QCOMPARE(enabledRabbitButtons(page), QStringLiteral("1"));
-    QCOMPARE(page.Label5()->text(), QStringLiteral("Janeiro"));
+    QCOMPARE(control<QLabel>(&page, QStringLiteral("Label5"))->text(), QStringLiteral("Janeiro"));
     QCOMPARE(shownStills(page), QStringLiteral("Y1"));
     for (int n = 1; n <= Form3::kTimers; ++n)
         QVERIFY(!page.timerEnabled(n));
     QVERIFY(!page.runner().isRunning());
     for (int k = 1; k <= Form3::kMonths; ++k) {
-        QCOMPARE(page.Mes(k)->isHidden(), k > 1);
-        QCOMPARE(page.Image3(k - 1)->isHidden(), k > 1);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Mês"), k)->isHidden(), k > 1);
+        QCOMPARE(control<ui::PictureBox>(&page, QStringLiteral("Image3"), k - 1)->isHidden(),
+                 k > 1);
     }
     for (char s = 'A'; s <= 'E'; ++s)
-        QVERIFY(page.sprite(s)->isHidden());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("Image%1").arg(s))->isHidden());
     Canvas& c = page.Picture1();
     QCOMPARE(c.ScaleLeft(), -40.0f);
     QCOMPARE(c.ScaleTop(), 40.0f);
@@ -82,33 +98,42 @@ void verifyJanuary(Form3& page)
 class TestForm3 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
-
     void stateAfterLoad()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QCOMPARE(page.windowTitle(), QStringLiteral("SUCESSÃO DE FIBONACCI"));
-        QCOMPARE(page.Label9()->text(), QStringLiteral("OS COELHOS DE FIBONACCI"));
-        QCOMPARE(page.SSTab1()->currentIndex(), 0);
-        QVERIFY(page.Check1()->isChecked());
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label9"))->text(),
+                 QStringLiteral("OS COELHOS DE FIBONACCI"));
+        QCOMPARE(control<QTabWidget>(&page, QStringLiteral("SSTab1"))->currentIndex(), 0);
+        QVERIFY(control<QCheckBox>(&page, QStringLiteral("Check1"))->isChecked());
         verifyJanuary(page);
         // The table's headings and the first row; the rest of the table is hidden.
-        QCOMPARE(page.Label7()->text() + QLatin1Char(' ') + page.Label8()->text(),
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label7"))->text() + QLatin1Char(' ') +
+                     control<QLabel>(&page, QStringLiteral("Label8"))->text(),
                  QStringLiteral("Número de casais"));
         for (const auto& [overlay, onRabbitsTab] : tableOverlays(page))
             QVERIFY2(overlay->isHidden() != onRabbitsTab, qPrintable(overlay->objectName()));
         // The canvas: 635 pixels square inside a 1-pixel border, at (60, 1080) twips.
-        QCOMPARE(page.canvasView()->geometry(), QRect(4, 72, 637, 637));
-        QCOMPARE(page.Image2(1)->pos(), page.canvasView()->worldToWidget(-25, 30));
-        QCOMPARE(page.Image10()->pos(), page.canvasView()->twipsToWidget(7800, 0));
+        QCOMPARE(control<drawing::CanvasView>(&page, QStringLiteral("Picture1"))->geometry(),
+                 QRect(4, 72, 637, 637));
+        QCOMPARE(control<WorldPicture>(&page, QStringLiteral("Image2"), 1)->pos(),
+                 control<drawing::CanvasView>(&page, QStringLiteral("Picture1"))
+                     ->worldToWidget(-25, 30));
+        QCOMPARE(control<ui::PictureBox>(&page, QStringLiteral("Image10"))->pos(),
+                 control<drawing::CanvasView>(&page, QStringLiteral("Picture1"))
+                     ->twipsToWidget(7800, 0));
         // Every picture of the rabbits tab is there: the hutch, both kinds of pair, the six
         // month texts.
-        QVERIFY(page.Image10()->hasPicture());
-        QVERIFY(page.Image1(1)->hasPicture() && page.sprite('A')->hasPicture());
-        QVERIFY(page.Image2(1)->hasPicture() && page.sprite('B')->hasPicture());
-        QVERIFY(page.Image1(1)->source() != page.Image2(1)->source());
+        QVERIFY(control<ui::PictureBox>(&page, QStringLiteral("Image10"))->hasPicture());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("Image1"), 1)->hasPicture() &&
+                control<WorldPicture>(&page, QStringLiteral("ImageA"))->hasPicture());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("Image2"), 1)->hasPicture() &&
+                control<WorldPicture>(&page, QStringLiteral("ImageB"))->hasPicture());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("Image1"), 1)->source() !=
+                control<WorldPicture>(&page, QStringLiteral("Image2"), 1)->source());
         for (int k = 0; k < Form3::kMonths; ++k)
-            QVERIFY2(page.Image3(k)->hasPicture(), qPrintable(QString::number(k)));
+            QVERIFY2(control<ui::PictureBox>(&page, QStringLiteral("Image3"), k)->hasPicture(),
+                     qPrintable(QString::number(k)));
     }
 
     void tabSelection_data()
@@ -123,12 +148,12 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, title);
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QVERIFY(runMonths(page, 2));
-        page.Image5()->show();
-        page.SSTab1()->setCurrentIndex(tab);
+        control<ui::PictureBox>(&page, QStringLiteral("Image5"))->show();
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(tab);
         QCOMPARE(shownFrame(page), tab);
-        QCOMPARE(page.Label9()->text(), title);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label9"))->text(), title);
         // The canvas is emptied and every overlay hidden.
         QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2));
         for (const auto& [overlay, onRabbitsTab] : tableOverlays(page))
@@ -136,33 +161,34 @@ private slots:
         QCOMPARE(shownStills(page), QString());
 
         // Back on the rabbits tab: the January row, without the article in the title.
-        page.SSTab1()->setCurrentIndex(0);
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(0);
         QCOMPARE(shownFrame(page), 0);
-        QCOMPARE(page.Label9()->text(), QStringLiteral("COELHOS DE FIBONACCI"));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label9"))->text(),
+                 QStringLiteral("COELHOS DE FIBONACCI"));
         for (const auto& [overlay, onRabbitsTab] : tableOverlays(page))
             QVERIFY2(overlay->isHidden() != onRabbitsTab, qPrintable(overlay->objectName()));
     }
 
     void backToRabbitsAfterThreeMonths()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QVERIFY(runMonths(page, 3));
-        page.SSTab1()->setCurrentIndex(2);
-        page.SSTab1()->setCurrentIndex(0);
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(0);
         // The story goes on where it stopped, over a table that shows January only.
         QCOMPARE(enabledRabbitButtons(page), QStringLiteral("4"));
-        QCOMPARE(page.Label5()->text(), QStringLiteral("Abril"));
-        QVERIFY(!page.Image3(3)->isHidden());
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label5"))->text(), QStringLiteral("Abril"));
+        QVERIFY(!control<ui::PictureBox>(&page, QStringLiteral("Image3"), 3)->isHidden());
         QCOMPARE(shownStills(page), QStringLiteral("Y1"));
-        QVERIFY(page.Mes(4)->isHidden());
-        QVERIFY(page.Casais(4)->isHidden());
+        QVERIFY(control<QLabel>(&page, QStringLiteral("Mês"), 4)->isHidden());
+        QVERIFY(control<QLabel>(&page, QStringLiteral("Casais"), 4)->isHidden());
         QVERIFY(!canvasColorNear(page, -20, 3, QBColor(9), 2));
 
         // May can be told over it.
         page.Botao_Click(4);
         QVERIFY(waitUntilIdle(page));
         QCOMPARE(enabledRabbitButtons(page), QStringLiteral("5"));
-        QVERIFY(!page.Casais(5)->isHidden());
+        QVERIFY(!control<QLabel>(&page, QStringLiteral("Casais"), 5)->isHidden());
         QVERIFY(canvasColorNear(page, -20, -7, QBColor(9), 2));
     }
 
@@ -178,35 +204,36 @@ private slots:
     {
         QFETCH(bool, ticked);
         QFETCH(int, tabFirst);
-        Form3 page;
-        page.SSTab1()->setCurrentIndex(tabFirst);
-        page.SSTab1()->setCurrentIndex(0);
-        const QString title = page.Label9()->text();
-        page.Check1()->setChecked(ticked);
+        Form3 page(StepRunner::Speed::Instant);
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(tabFirst);
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(0);
+        const QString title = control<QLabel>(&page, QStringLiteral("Label9"))->text();
+        control<QCheckBox>(&page, QStringLiteral("Check1"))->setChecked(ticked);
         QVERIFY(runMonths(page, 5));
         QCOMPARE(enabledRabbitButtons(page), QString());
 
-        QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("Reiniciar")), Qt::LeftButton);
         verifyJanuary(page);
-        QCOMPARE(page.Check1()->isChecked(), ticked);
-        QCOMPARE(page.Label9()->text(), title);
-        QVERIFY(page.Casais(2)->isHidden());
-        QVERIFY(!page.Casais(1)->isHidden());
+        QCOMPARE(control<QCheckBox>(&page, QStringLiteral("Check1"))->isChecked(), ticked);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label9"))->text(), title);
+        QVERIFY(control<QLabel>(&page, QStringLiteral("Casais"), 2)->isHidden());
+        QVERIFY(!control<QLabel>(&page, QStringLiteral("Casais"), 1)->isHidden());
     }
 
     // Between two segments of a month the page takes clicks: a tab selected there empties the
     // canvas, and the next segment still runs, on the canvas of that tab.
     void tabSelectedBetweenSegments()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QVERIFY(runMonths(page, 1));
         page.Botao_Click(2);
         QVERIFY(QTest::qWaitFor([&page] { return page.timerEnabled(3); }, 5000));
-        page.SSTab1()->setCurrentIndex(1);
+        control<QTabWidget>(&page, QStringLiteral("SSTab1"))->setCurrentIndex(1);
         QVERIFY(waitUntilIdle(page));
-        QCOMPARE(page.Label9()->text(), QStringLiteral("DOMINÓS"));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label9"))->text(),
+                 QStringLiteral("DOMINÓS"));
         QCOMPARE(shownStills(page), QStringLiteral("F1 Y3"));
-        QVERIFY(!page.Casais(3)->isHidden());
+        QVERIFY(!control<QLabel>(&page, QStringLiteral("Casais"), 3)->isHidden());
         QCOMPARE(enabledRabbitButtons(page), QStringLiteral("3"));
         QVERIFY(canvasColorNear(page, -20, 13, QBColor(9), 2));  // March's lines
         QVERIFY(!canvasColorNear(page, -20, 23, QBColor(9), 2)); // February's were cleared
@@ -216,7 +243,7 @@ private slots:
     // click on a tab, which act at once.
     void inputWhileASegmentRuns()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(runMonths(page, 1));
@@ -224,55 +251,58 @@ private slots:
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.Botao_Click(2);
         QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
-        QTest::mouseClick(page.Check1(), Qt::LeftButton);
-        QTest::keyClick(page.SSTab1(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::mouseClick(control<QCheckBox>(&page, QStringLiteral("Check1")), Qt::LeftButton);
+        QTest::keyClick(control<QTabWidget>(&page, QStringLiteral("SSTab1")), Qt::Key_Tab,
+                        Qt::ControlModifier);
         QVERIFY(page.runner().isRunning());
-        QCOMPARE(page.Label5()->text(), QStringLiteral("Março"));
-        QVERIFY(page.Check1()->isChecked());
-        QCOMPARE(page.SSTab1()->currentIndex(), 0);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label5"))->text(), QStringLiteral("Março"));
+        QVERIFY(control<QCheckBox>(&page, QStringLiteral("Check1"))->isChecked());
+        QCOMPARE(control<QTabWidget>(&page, QStringLiteral("SSTab1"))->currentIndex(), 0);
 
         // A tab click selects its tab at once; the segment goes on, on the emptied canvas.
-        QTabBar* tabs = page.SSTab1()->tabBar();
+        QTabBar* tabs = control<QTabWidget>(&page, QStringLiteral("SSTab1"))->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QCOMPARE(page.SSTab1()->currentIndex(), 1);
-        QCOMPARE(page.Label9()->text(), QStringLiteral("DOMINÓS"));
+        QCOMPARE(control<QTabWidget>(&page, QStringLiteral("SSTab1"))->currentIndex(), 1);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label9"))->text(),
+                 QStringLiteral("DOMINÓS"));
         QVERIFY(page.runner().isRunning());
 
         // "Reiniciar" abandons the segment and brings January back; nothing of March draws.
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-        QCOMPARE(page.SSTab1()->currentIndex(), 0);
-        QTest::mouseClick(page.Reiniciar(), Qt::LeftButton);
+        QCOMPARE(control<QTabWidget>(&page, QStringLiteral("SSTab1"))->currentIndex(), 0);
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("Reiniciar")), Qt::LeftButton);
         QVERIFY(!page.runner().isRunning());
         verifyJanuary(page);
         QTest::qWait(300);
         verifyJanuary(page);
-        QVERIFY(page.sprite('A')->isHidden());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("ImageA"))->isHidden());
     }
 
     // "Reiniciar" in the middle of a month (during the pause at the hutch) ends the animation:
     // nothing of the month draws on the fresh table afterwards.
     void restartInTheMiddleOfAMonth()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QVERIFY(runMonths(page, 1));
         page.Botao_Click(2);
         // The pair reached the hutch at once; the way back runs at the default speed.
         QVERIFY(QTest::qWaitFor([&page] { return page.timerEnabled(3); }, 5000));
         page.runner().setSpeed(StepRunner::Speed::Default);
         QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
-        QVERIFY(page.sprite('A')->isHidden()); // at the hutch, in the pause
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("ImageA"))
+                    ->isHidden()); // at the hutch, in the pause
         page.Reiniciar_Click();
         verifyJanuary(page);
         QTest::qWait(1500);
         verifyJanuary(page);
-        QVERIFY(page.sprite('B')->isHidden());
-        QVERIFY(page.Casais(3)->isHidden());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("ImageB"))->isHidden());
+        QVERIFY(control<QLabel>(&page, QStringLiteral("Casais"), 3)->isHidden());
     }
 
     // Leaving the page (which destroys it) in the middle of a month stops the animation.
     void leavingInTheMiddleOfAMonth()
     {
-        auto page = std::make_unique<Form3>();
+        auto page = std::make_unique<Form3>(StepRunner::Speed::Instant);
         page->runner().setSpeed(StepRunner::Speed::Default);
         page->Botao_Click(1);
         QVERIFY(QTest::qWaitFor([&page] { return page->runner().isRunning(); }, 5000));

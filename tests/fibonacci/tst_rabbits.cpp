@@ -6,8 +6,10 @@
 // the animation of a slide at the default speed.
 #include "fibonacci_fixture.h"
 
-#include "canvas/canvas_view.h"
+#include "drawing/canvas_view.h"
 #include "fibonacci/rabbits.h"
+#include "fibonacci/sprite.h"
+#include "fibonacci/stage.h"
 #include "ui/picture_box.h"
 
 #include <QCheckBox>
@@ -18,6 +20,36 @@
 
 using namespace lumedra;
 using namespace lumedra::fibonacci;
+
+namespace {
+
+// The rabbits' stage without a page: pairs that only remember where they are, on a canvas of
+// the page's size.
+class BareStage : public RabbitStage {
+public:
+    Canvas& Picture1() override { return m_canvas; }
+    Sprite& sprite(char name) override { return m_pairs[size_t(name - 'A')]; }
+    void showStill(bool, int) override {}
+    void showCount(int) override {}
+    void setMonthButtonEnabled(int, bool) override {}
+    void setTimerEnabled(int, bool) override {}
+    bool linesWanted() const override { return true; }
+
+private:
+    struct Pair : Sprite {
+        void place(float left, float top) override { m_left = left, m_top = top; }
+        void setLeft(float left) override { m_left = left; }
+        void setTop(float top) override { m_top = top; }
+        float Left() const override { return m_left; }
+        float Top() const override { return m_top; }
+        void setShown(bool) override {}
+        float m_left = 0, m_top = 0;
+    };
+    Canvas m_canvas{QSize(635, 635)};
+    std::array<Pair, 5> m_pairs;
+};
+
+} // namespace
 using namespace lumedra::fibonacci::testing;
 
 namespace {
@@ -34,7 +66,7 @@ constexpr LineProbe kLineProbes[] = {
     {5, -20, -7}, {5, 42, -6},  {6, -20, -17}, {6, 37, -16}, {6, 50, -17},
 };
 
-bool anyPixelOf(const Canvas& c, QRgb color)
+bool anyPixelOf(Canvas& c, QRgb color)
 {
     const QImage& image = c.image();
     for (int y = 0; y < image.height(); ++y) {
@@ -52,8 +84,6 @@ bool anyPixelOf(const Canvas& c, QRgb color)
 class TestRabbits : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
-
     void months_data()
     {
         QTest::addColumn<int>("months");
@@ -82,33 +112,38 @@ private slots:
         QFETCH(QString, enabled);
         QFETCH(QString, stills);
         QFETCH(float, youngSpriteLeft);
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QVERIFY(runMonths(page, months));
-        QCOMPARE(page.Label5()->text(), monthName);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label5"))->text(), monthName);
         QCOMPARE(enabledRabbitButtons(page), enabled);
         QCOMPARE(shownStills(page), stills);
         for (int k = 1; k <= Form3::kMonths; ++k) {
-            QCOMPARE(page.Mes(k)->isHidden(), k > months + 1);
-            QCOMPARE(page.Casais(k)->isHidden(), k > months + 1);
-            QCOMPARE(page.Image3(k - 1)->isHidden(), k - 1 != months);
+            QCOMPARE(control<QLabel>(&page, QStringLiteral("Mês"), k)->isHidden(), k > months + 1);
+            QCOMPARE(control<QLabel>(&page, QStringLiteral("Casais"), k)->isHidden(),
+                     k > months + 1);
+            QCOMPARE(control<ui::PictureBox>(&page, QStringLiteral("Image3"), k - 1)->isHidden(),
+                     k - 1 != months);
         }
         for (char s = 'A'; s <= 'E'; ++s)
-            QVERIFY(page.sprite(s)->isHidden());
+            QVERIFY(control<WorldPicture>(&page, QStringLiteral("Image%1").arg(s))->isHidden());
         // The young pair that came back with its parents stopped 7 units right of where it
         // stopped following them.
-        QCOMPARE(page.sprite('B')->Left(), youngSpriteLeft);
+        QCOMPARE(control<WorldPicture>(&page, QStringLiteral("ImageB"))->Left(), youngSpriteLeft);
         QVERIFY(!page.rabbitsBusy());
     }
 
     void juneTable()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         QVERIFY(runMonths(page, 5));
         QList<float> juneLefts;
         for (const StillPicture& s : stillPictures()) {
-            WorldPicture* p = s.fertile ? page.Image1(s.index) : page.Image2(s.index);
+            WorldPicture* p = s.fertile
+                                  ? control<WorldPicture>(&page, QStringLiteral("Image1"), s.index)
+                                  : control<WorldPicture>(&page, QStringLiteral("Image2"), s.index);
             QVERIFY(!p->isHidden());
-            QCOMPARE(p->pos(), page.canvasView()->worldToWidget(s.left, s.top));
+            QCOMPARE(p->pos(), control<drawing::CanvasView>(&page, QStringLiteral("Picture1"))
+                                   ->worldToWidget(s.left, s.top));
             if (p->Top() == -20)
                 juneLefts << p->Left();
         }
@@ -116,8 +151,8 @@ private slots:
         QCOMPARE(juneLefts, (QList<float>{-25, -15, -5, 5, 15, 25, 35, 45}));
         QStringList counts;
         for (int k = 1; k <= Form3::kMonths; ++k) {
-            QVERIFY(!page.Casais(k)->isHidden());
-            counts << page.Casais(k)->text();
+            QVERIFY(!control<QLabel>(&page, QStringLiteral("Casais"), k)->isHidden());
+            counts << control<QLabel>(&page, QStringLiteral("Casais"), k)->text();
         }
         QCOMPARE(counts.join(QLatin1Char(' ')), QStringLiteral("1 1 2 3 5 8"));
     }
@@ -125,17 +160,18 @@ private slots:
     // A month's count shows when its movements end; February's "1" when its button is pressed.
     void countShownWhenTheMonthEnds()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         page.Botao_Click(1);
-        QVERIFY(!page.Casais(2)->isHidden());
+        QVERIFY(!control<QLabel>(&page, QStringLiteral("Casais"), 2)->isHidden());
         QVERIFY(waitUntilIdle(page));
         page.Botao_Click(2);
-        QVERIFY(!page.Mes(3)->isHidden());
+        QVERIFY(!control<QLabel>(&page, QStringLiteral("Mês"), 3)->isHidden());
         QVERIFY(QTest::qWaitFor([&page] { return page.timerEnabled(3); }, 5000));
-        QVERIFY(page.Casais(3)->isHidden()); // the pair is at the hutch
+        QVERIFY(control<QLabel>(&page, QStringLiteral("Casais"), 3)
+                    ->isHidden()); // the pair is at the hutch
         QCOMPARE(enabledRabbitButtons(page), QString());
         QVERIFY(waitUntilIdle(page));
-        QVERIFY(!page.Casais(3)->isHidden());
+        QVERIFY(!control<QLabel>(&page, QStringLiteral("Casais"), 3)->isHidden());
     }
 
     // The lines of a month are drawn if "Com linhas a apontar a descendência" is ticked when
@@ -150,10 +186,11 @@ private slots:
     void lines()
     {
         QFETCH(QString, untickedMonths);
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         for (int i = 1; i <= Form3::kRabbitButtons; ++i) {
             const int month = i + 1;
-            page.Check1()->setChecked(!untickedMonths.contains(QString::number(month)));
+            control<QCheckBox>(&page, QStringLiteral("Check1"))
+                ->setChecked(!untickedMonths.contains(QString::number(month)));
             page.Botao_Click(i);
             QVERIFY(waitUntilIdle(page));
         }
@@ -192,28 +229,29 @@ private slots:
         QFETCH(bool, fertile);
         QFETCH(int, index);
         QFETCH(QString, tooltip);
-        Form3 page;
-        WorldPicture* p = fertile ? page.Image1(index) : page.Image2(index);
+        Form3 page(StepRunner::Speed::Instant);
+        WorldPicture* p = fertile ? control<WorldPicture>(&page, QStringLiteral("Image1"), index)
+                                  : control<WorldPicture>(&page, QStringLiteral("Image2"), index);
         QCOMPARE(p->toolTip(), tooltip);
-        QVERIFY(page.sprite('A')->toolTip().isEmpty());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("ImageA"))->toolTip().isEmpty());
     }
 
     // At the default speed a slide moves the picture frame by frame and ends at its place.
     void slideAtDefaultSpeed()
     {
-        Form3 page;
+        Form3 page(StepRunner::Speed::Instant);
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.Botao_Click(1);
         QVERIFY(QTest::qWaitFor([&page] { return page.runner().isRunning(); }, 5000));
-        WorldPicture* b = page.sprite('B');
+        WorldPicture* b = control<WorldPicture>(&page, QStringLiteral("ImageB"));
         QVERIFY(!b->isHidden());
         QCOMPARE(b->Left(), -25.0f);
         QVERIFY(b->Top() > 20);
-        QVERIFY(page.Image2(2)->isHidden());
+        QVERIFY(control<WorldPicture>(&page, QStringLiteral("Image2"), 2)->isHidden());
         QVERIFY(waitUntilIdle(page));
         QCOMPARE(b->Top(), 20.0f);
         QVERIFY(b->isHidden());
-        QVERIFY(!page.Image2(2)->isHidden());
+        QVERIFY(!control<WorldPicture>(&page, QStringLiteral("Image2"), 2)->isHidden());
     }
 
     // The time each segment takes at the default speed, on a clock the test keeps: every frame
@@ -234,8 +272,8 @@ private slots:
     {
         QFETCH(int, segment);
         QFETCH(double, seconds);
-        Form3 page;
-        StepScript script = RabbitSegment(page, segment);
+        BareStage stage;
+        StepScript script = RabbitSegment(stage, segment);
         double clock = 0;
         double elapsed = 0;
         while (script.resume(elapsed)) {

@@ -3,10 +3,17 @@
 #pragma once
 
 #include "../common/canvas_probe.h"
+#include "../common/controls.h"
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "canvas/step_runner.h"
+#include "drawing/canvas_view.h"
 #include "golden/form1.h"
+#include "ui/line_shape.h"
+#include "ui/picture_box.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QString>
 #include <QTest>
@@ -19,8 +26,7 @@ namespace lumedra::golden::testing {
 // at once, or the run stops for good at gate `stopAtGate` (1-based).
 inline std::unique_ptr<Form1> runConstruction(int n, int stopAtGate = 0)
 {
-    auto page = std::make_unique<Form1>();
-    page->runner().setSpeed(StepRunner::Speed::Instant);
+    auto page = std::make_unique<Form1>(StepRunner::Speed::Instant);
     page->runner().setAutoContinue(true);
     page->runner().setStopAtGate(stopAtGate);
     page->Command9_Click(n);
@@ -34,6 +40,7 @@ inline QString colorAt(Form1& page, double x, double y)
 }
 
 using lumedra::testing::colorName;
+using lumedra::testing::control;
 
 // True when some pixel within `radius` pixels of the world point has the colour.
 inline bool colorNear(Form1& page, double x, double y, QRgb color, int radius = 1)

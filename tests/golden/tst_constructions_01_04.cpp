@@ -4,7 +4,7 @@
 // Constructions 1 to 4, probed at world points that a wrong colour, centre or radius would miss.
 #include "golden_fixture.h"
 
-#include "canvas/canvas_view.h"
+#include "drawing/canvas_view.h"
 #include "ui/line_shape.h"
 
 #include <QLabel>
@@ -18,8 +18,6 @@ using namespace lumedra::golden::testing;
 class TestConstructions0104 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
-
     void probes_data()
     {
         QTest::addColumn<int>("construction");
@@ -73,42 +71,49 @@ private slots:
     void construction1ChangesPictures()
     {
         auto atFirstGate = runConstruction(1, 1);
-        QVERIFY(atFirstGate->isExplanationVisible(1));
-        QVERIFY(!atFirstGate->isExplanationVisible(37));
+        QVERIFY(!control<ui::PictureBox>(atFirstGate, QStringLiteral("Image2"), 1)->isHidden());
+        QVERIFY(control<ui::PictureBox>(atFirstGate, QStringLiteral("Image2"), 37)->isHidden());
 
         auto atSecondGate = runConstruction(1, 2);
-        QVERIFY(!atSecondGate->isExplanationVisible(1));
-        QVERIFY(atSecondGate->isExplanationVisible(37));
+        QVERIFY(control<ui::PictureBox>(atSecondGate, QStringLiteral("Image2"), 1)->isHidden());
+        QVERIFY(!control<ui::PictureBox>(atSecondGate, QStringLiteral("Image2"), 37)->isHidden());
 
         auto done = runConstruction(1);
-        QVERIFY(!done->isExplanationVisible(1));
-        QVERIFY(!done->isExplanationVisible(37));
-        QVERIFY(done->isExplanationVisible(38));
-        QCOMPARE(done->Label3()->text(), QStringLiteral("1"));
+        QVERIFY(control<ui::PictureBox>(done, QStringLiteral("Image2"), 1)->isHidden());
+        QVERIFY(control<ui::PictureBox>(done, QStringLiteral("Image2"), 37)->isHidden());
+        QVERIFY(!control<ui::PictureBox>(done, QStringLiteral("Image2"), 38)->isHidden());
+        QCOMPARE(control<QLabel>(done, QStringLiteral("Label3"))->text(), QStringLiteral("1"));
     }
 
     void construction1Bars()
     {
         // The bars keep their layout lengths; their left ends go where the routine puts them.
         auto first = runConstruction(1, 1);
-        CanvasView* view = first->canvasView();
-        QCOMPARE(first->Shape(3)->start(), view->worldToWidget(-7, 6));
-        QCOMPARE(first->Shape(1)->start(), view->worldToWidget(-7, 5.8));
-        QCOMPARE(first->Shape(2)->start(), view->worldToWidget(2.4, 5.8));
-        QCOMPARE(first->Shape(3)->length(), 475);
-        QCOMPARE(first->Shape(1)->length(), 300);
-        QCOMPARE(first->Shape(2)->length(), 175);
+        drawing::CanvasView* view = control<drawing::CanvasView>(first, QStringLiteral("Picture1"));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(3))->start(),
+                 view->worldToWidget(-7, 6));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(1))->start(),
+                 view->worldToWidget(-7, 5.8));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(2))->start(),
+                 view->worldToWidget(2.4, 5.8));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(3))->length(), 475);
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(1))->length(), 300);
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(2))->length(), 175);
         for (int k = 1; k <= 3; ++k)
-            QVERIFY(!first->Shape(k)->isHidden());
+            QVERIFY(!control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(k))->isHidden());
 
         auto done = runConstruction(1);
-        QCOMPARE(done->Shape(1)->start(), done->canvasView()->worldToWidget(-7, 3));
-        QCOMPARE(done->Shape(2)->start(), done->canvasView()->worldToWidget(2.4, 1));
+        QCOMPARE(
+            control<ui::LineShape>(done, QStringLiteral("Shape%1").arg(1))->start(),
+            control<drawing::CanvasView>(done, QStringLiteral("Picture1"))->worldToWidget(-7, 3));
+        QCOMPARE(
+            control<ui::LineShape>(done, QStringLiteral("Shape%1").arg(2))->start(),
+            control<drawing::CanvasView>(done, QStringLiteral("Picture1"))->worldToWidget(2.4, 1));
 
         // The next construction hides them again.
         done->Command9_Click(2);
         for (int k = 1; k <= 3; ++k)
-            QVERIFY(done->Shape(k)->isHidden());
+            QVERIFY(control<ui::LineShape>(done, QStringLiteral("Shape%1").arg(k))->isHidden());
     }
 
     void gatesPerConstruction_data()

@@ -24,8 +24,6 @@ const double kRoot3 = std::sqrt(3.0);
 class TestConstructions0512 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
-
     void probes_data()
     {
         QTest::addColumn<int>("construction");
@@ -161,9 +159,10 @@ private slots:
         QFETCH(float, worldWidth);
         auto page = runConstruction(construction);
         QCOMPARE(page->runner().gatesReached(), gates);
-        QVERIFY(!page->Continuar()->isEnabled());
-        QVERIFY(page->Command9(construction)->isEnabled());
-        const Canvas& c = page->Picture1();
+        QVERIFY(!control<QPushButton>(page.get(), QStringLiteral("Continuar"))->isEnabled());
+        QVERIFY(control<QPushButton>(page.get(), QStringLiteral("Command9"), construction)
+                    ->isEnabled());
+        Canvas& c = page->Picture1();
         QCOMPARE(c.DrawWidth(), width);
         QCOMPARE(c.DrawStyle(), style);
         QCOMPARE(c.FillStyle(), int(Canvas::FillTransparent));
@@ -274,7 +273,7 @@ private slots:
         // arc and hands the loop back; the rest follows on later turns.
         QFETCH(int, construction);
         QFETCH(QPointF, farEnd);
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.runner().setAutoContinue(true);
         page.Command9_Click(construction);

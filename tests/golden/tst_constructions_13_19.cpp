@@ -6,7 +6,7 @@
 // erasing swing of construction 18, dotted lines and dot sizes.
 #include "golden_fixture.h"
 
-#include "golden/counted_loop.h"
+#include "canvas/counted_loop.h"
 
 #include <QPushButton>
 
@@ -66,8 +66,6 @@ int pixelsNear(Form1& page, double x, double y, QRgb color, int radius)
 class TestConstructions1319 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
-
     // Probes of each construction at a gate (0: the finished figure). `present` false means the
     // colour must not lie within a pixel of the point.
     void probes_data()
@@ -220,14 +218,14 @@ private slots:
         QFETCH(int, drawWidth);
         QFETCH(QRectF, world);
         auto page = runConstruction(construction);
-        const Canvas& c = page->Picture1();
+        Canvas& c = page->Picture1();
         QCOMPARE(page->runner().gatesReached(), gates);
         QCOMPARE(c.DrawWidth(), drawWidth);
         QCOMPARE(c.DrawMode(), int(Canvas::CopyPen));
         QCOMPARE(c.DrawStyle(), int(Canvas::Solid));
         QCOMPARE(QRectF(c.ScaleLeft(), c.ScaleTop(), c.ScaleWidth(), c.ScaleHeight()), world);
-        QVERIFY(!page->Continuar()->isEnabled());
-        QVERIFY(page->Command9(1)->isEnabled());
+        QVERIFY(!control<QPushButton>(page.get(), QStringLiteral("Continuar"))->isEnabled());
+        QVERIFY(control<QPushButton>(page.get(), QStringLiteral("Command9"), 1)->isEnabled());
     }
 
     // The point runs: how many rounds each loop makes and where it stops.

@@ -5,7 +5,7 @@
 // stop-and-continue gate, the flood fill and the pacing of a construction at the default speed.
 #include "golden_fixture.h"
 
-#include "canvas/canvas_view.h"
+#include "drawing/canvas_view.h"
 #include "golden/constructions.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
@@ -43,7 +43,7 @@ QColor buttonFace(QPushButton* b)
 bool allButtonsEnabled(Form1& page, bool enabled)
 {
     for (int n = 1; n <= Form1::kConstructions; ++n) {
-        if (page.Command9(n)->isEnabled() != enabled)
+        if (control<QPushButton>(&page, QStringLiteral("Command9"), n)->isEnabled() != enabled)
             return false;
     }
     return true;
@@ -53,7 +53,7 @@ int visibleExplanations(Form1& page)
 {
     int count = 0;
     for (int i = 0; i < Form1::kExplanations; ++i)
-        count += page.isExplanationVisible(i) ? 1 : 0;
+        count += !control<ui::PictureBox>(&page, QStringLiteral("Image2"), i)->isHidden() ? 1 : 0;
     return count;
 }
 
@@ -62,38 +62,41 @@ int visibleExplanations(Form1& page)
 class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StepRunner::setDefaultSpeed(StepRunner::Speed::Instant); }
-
     void idleAfterLoad()
     {
-        Form1 page;
-        QCOMPARE(page.CanvasPixelWidth(), 636.0f);
-        QCOMPARE(page.CanvasPixelHeight(), 636.0f);
+        Form1 page(StepRunner::Speed::Instant);
+        // The canvas's inner size, read at load, is what the flood fill maps the world with.
+        QCOMPARE(page.WorldToPixel(10, -10), QPoint(636, 636));
         Canvas& c = page.Picture1();
         QCOMPARE(c.ScaleLeft(), -10.0f);
         QCOMPARE(c.ScaleTop(), 10.0f);
         QCOMPARE(c.ScaleWidth(), 20.0f);
         QCOMPARE(c.ScaleHeight(), -20.0f);
-        QCOMPARE(page.canvasView()->size(), QSize(640, 640));
-        QVERIFY(page.Label3()->text().isEmpty());
-        QVERIFY(!page.Continuar()->isEnabled());
+        QCOMPARE(control<drawing::CanvasView>(&page, QStringLiteral("Picture1"))->size(),
+                 QSize(640, 640));
+        QVERIFY(control<QLabel>(&page, QStringLiteral("Label3"))->text().isEmpty());
+        QVERIFY(!control<QPushButton>(&page, QStringLiteral("Continuar"))->isEnabled());
         QVERIFY(allButtonsEnabled(page, true));
         QCOMPARE(visibleExplanations(page), 0);
-        QVERIFY(page.Image1()->isHidden());
+        QVERIFY(control<ui::PictureBox>(&page, QStringLiteral("Image1"))->isHidden());
         for (int k = 1; k <= 3; ++k)
-            QVERIFY(page.Shape(k)->isHidden());
-        QVERIFY(!page.ContinuePressed());
+            QVERIFY(control<ui::LineShape>(&page, QStringLiteral("Shape%1").arg(k))->isHidden());
     }
 
     void buttonGrid()
     {
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         // Twelve to a row, 21 pixels square, rows 28 pixels apart; 37 and 38 on the fourth row.
-        QCOMPARE(page.Command9(1)->geometry(), QRect(8, 20, 21, 21));
-        QCOMPARE(page.Command9(12)->geometry().topLeft(), QPoint(320, 20));
-        QCOMPARE(page.Command9(13)->geometry().topLeft(), QPoint(8, 48));
-        QCOMPARE(page.Command9(38)->geometry().topLeft(), QPoint(36, 104));
-        QCOMPARE(page.Command9(38)->text(), QStringLiteral("38"));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("Command9"), 1)->geometry(),
+                 QRect(8, 20, 21, 21));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("Command9"), 12)->geometry().topLeft(),
+                 QPoint(320, 20));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("Command9"), 13)->geometry().topLeft(),
+                 QPoint(8, 48));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("Command9"), 38)->geometry().topLeft(),
+                 QPoint(36, 104));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("Command9"), 38)->text(),
+                 QStringLiteral("38"));
     }
 
     void dispatch_data()
@@ -110,48 +113,50 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(int, picture);
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         page.runner().setAutoContinue(true);
-        page.setExplanationVisible(7, true); // a picture from before
+        static_cast<ConstructionHost&>(page).setExplanationVisible(7, true); // one from before
         page.Command9_Click(button);
-        QCOMPARE(page.Label3()->text(), QString::number(button));
-        QVERIFY(page.isExplanationVisible(picture));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label3"))->text(), QString::number(button));
+        QVERIFY(!control<ui::PictureBox>(&page, QStringLiteral("Image2"), picture)->isHidden());
         QCOMPARE(visibleExplanations(page), 1);
     }
 
     void gateWaitsForContinuar()
     {
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         page.Command9_Click(2);
         // At the first gate: "Continuar" yellow and enabled, the buttons disabled.
         QVERIFY(page.runner().isWaitingForContinue());
-        QVERIFY(page.Continuar()->isEnabled());
-        QCOMPARE(buttonFace(page.Continuar()), QColor(255, 255, 0));
+        QVERIFY(control<QPushButton>(&page, QStringLiteral("Continuar"))->isEnabled());
+        QCOMPARE(buttonFace(control<QPushButton>(&page, QStringLiteral("Continuar"))),
+                 QColor(255, 255, 0));
         QVERIFY(allButtonsEnabled(page, false));
         QCOMPARE(page.runner().gatesReached(), 1);
 
-        QTest::mouseClick(page.Continuar(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("Continuar")), Qt::LeftButton);
         QTRY_COMPARE(page.runner().gatesReached(), 2);
         QVERIFY(page.runner().isWaitingForContinue());
-        QVERIFY(page.Continuar()->isEnabled());
+        QVERIFY(control<QPushButton>(&page, QStringLiteral("Continuar"))->isEnabled());
 
-        QTest::mouseClick(page.Continuar(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("Continuar")), Qt::LeftButton);
         QTRY_VERIFY(!page.runner().isRunning());
         // Idle again: grey, disabled "Continuar", every button enabled, figure and picture kept.
-        QVERIFY(!page.Continuar()->isEnabled());
-        QVERIFY(buttonFace(page.Continuar()) != QColor(255, 255, 0));
+        QVERIFY(!control<QPushButton>(&page, QStringLiteral("Continuar"))->isEnabled());
+        QVERIFY(buttonFace(control<QPushButton>(&page, QStringLiteral("Continuar"))) !=
+                QColor(255, 255, 0));
         QVERIFY(allButtonsEnabled(page, true));
-        QVERIFY(page.isExplanationVisible(2));
-        QCOMPARE(page.Label3()->text(), QStringLiteral("2"));
+        QVERIFY(!control<ui::PictureBox>(&page, QStringLiteral("Image2"), 2)->isHidden());
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label3"))->text(), QStringLiteral("2"));
         QVERIFY(colorNear(page, -6.5, -1.5, QBColor(11))); // the circle of the last step
     }
 
     void continuarWhileDrawingIsForgotten()
     {
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.runner().setWorkPerFrame(1);
-        auto script = [](Form1& p) -> StepScript {
+        auto script = [](ConstructionHost& p) -> StepScript {
             co_yield Wait::tick(); // still drawing
             co_yield p.WaitForContinue();
             p.FinishConstruction();
@@ -160,9 +165,7 @@ private slots:
         QVERIFY(page.runner().isRunning());
         QVERIFY(!page.runner().isWaitingForContinue());
         page.Continuar_Click(); // pressed while the figure draws
-        QVERIFY(page.ContinuePressed());
         QTRY_VERIFY(page.runner().isWaitingForContinue());
-        QVERIFY(!page.ContinuePressed());
         QTest::qWait(100);
         QVERIFY(page.runner().isWaitingForContinue()); // it waits for a new click
         page.Continuar_Click();
@@ -171,20 +174,20 @@ private slots:
 
     void newConstructionReplacesTheOld()
     {
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         page.runner().setAutoContinue(true);
         page.Command9_Click(4);
         QVERIFY(colorNear(page, 0, -8, QBColor(9)));
         page.Command9_Click(3);
-        QCOMPARE(page.Label3()->text(), QStringLiteral("3"));
-        QVERIFY(!page.isExplanationVisible(4));
-        QVERIFY(page.isExplanationVisible(3));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label3"))->text(), QStringLiteral("3"));
+        QVERIFY(control<ui::PictureBox>(&page, QStringLiteral("Image2"), 4)->isHidden());
+        QVERIFY(!control<ui::PictureBox>(&page, QStringLiteral("Image2"), 3)->isHidden());
         QCOMPARE(colorAt(page, 0, -8), colorName(QBColor(15))); // the old circle is gone
     }
 
     void resetCanvasRestoresTheDrawingState()
     {
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         Canvas& c = page.Picture1();
         c.Scale(0, 1, 1, 0);
         c.setDrawWidth(5);
@@ -193,7 +196,7 @@ private slots:
         c.setFontName(QStringLiteral("MS Serif"));
         c.setFontSize(6);
         c.setFontBold(false);
-        page.ResetCanvas();
+        static_cast<ConstructionHost&>(page).ResetCanvas();
         QCOMPARE(c.ScaleLeft(), -10.0f);
         QCOMPARE(c.ScaleHeight(), -20.0f);
         QCOMPARE(c.ForeColor(), QBColor(9));
@@ -223,21 +226,22 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QPoint, pixel);
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         QCOMPARE(page.WorldToPixel(x, y), pixel);
     }
 
     void floodFillStopsAtBlueLines()
     {
-        Form1 page;
-        page.ResetCanvas();
+        Form1 page(StepRunner::Speed::Instant);
+        ConstructionHost& host = page;
+        host.ResetCanvas();
         Canvas& c = page.Picture1();
         c.setDrawWidth(1);
         c.Line(-3, 0, 3, 0, QBColor(9));
         c.Line(3, 0, 3, 4, QBColor(9));
         c.Line(3, 4, -3, 4, QBColor(9));
         c.Line(-3, 4, -3, 0, QBColor(9));
-        page.FloodFillAt(0, 2, 14);
+        host.FloodFillAt(0, 2, 14);
         QCOMPARE(colorAt(page, 0, 2), colorName(QBColor(14)));
         QCOMPARE(colorAt(page, 2.9, 3.9), colorName(QBColor(14)));
         QCOMPARE(colorAt(page, 3, 2), colorName(QBColor(9))); // the lines stay blue
@@ -259,7 +263,7 @@ private slots:
         // construction draws at the default speed, gates passed at once. It is the thread's own
         // time, so that other programs on a busy machine do not count against the page.
         QFETCH(int, construction);
-        Form1 page;
+        Form1 page(StepRunner::Speed::Instant);
         page.show();
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.runner().setAutoContinue(true);
@@ -279,7 +283,8 @@ private slots:
         });
         probe.start();
         QTimer::singleShot(0, &page, [&page, construction] { page.Command9_Click(construction); });
-        QTRY_VERIFY_WITH_TIMEOUT(page.Label3()->text() == QString::number(construction) &&
+        QTRY_VERIFY_WITH_TIMEOUT(control<QLabel>(&page, QStringLiteral("Label3"))->text() ==
+                                         QString::number(construction) &&
                                      !page.runner().isRunning(),
                                  30000);
         probe.stop();

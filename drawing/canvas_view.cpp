@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "canvas/canvas_view.h"
+#include "drawing/canvas_view.h"
 
 #include "canvas/canvas.h"
 #include "ui/picture_box.h"
@@ -9,7 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace lumedra {
+namespace lumedra::drawing {
 
 CanvasView::CanvasView(Canvas& canvas, int frameWidth, QWidget* parent)
     : QFrame(parent), m_canvas(canvas), m_border(frameWidth)
@@ -63,4 +63,4 @@ QImage CanvasView::snapshot()
     return shot;
 }
 
-} // namespace lumedra
+} // namespace lumedra::drawing

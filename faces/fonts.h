@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-namespace lumedra::ui {
+namespace lumedra::faces {
 
 // The pages were designed with three Windows faces: "Comic Sans MS", "MS Sans Serif" and
 // "MS Serif". This is the one place that maps them to free faces, for two uses:
@@ -31,4 +31,4 @@ QFont rasterFont(const QString& face, double points, bool bold = false);
 QString substituteFace(const QString& face);
 QString rasterFace(const QString& face);
 
-} // namespace lumedra::ui
+} // namespace lumedra::faces

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "ui/fonts.h"
+#include "faces/fonts.h"
 
-namespace lumedra::ui {
+namespace lumedra::faces {
 
 namespace {
 
@@ -77,4 +77,4 @@ QFont rasterFont(const QString& face, double points, bool bold)
     return font;
 }
 
-} // namespace lumedra::ui
+} // namespace lumedra::faces

@@ -6,8 +6,10 @@
 #include <QTimer>
 
 namespace lumedra {
-
 class Canvas;
+}
+
+namespace lumedra::drawing {
 
 // The widget that shows a Canvas: a sunken frame whose inside is the canvas's image, pixel for
 // pixel. It only shows; it never draws into the canvas. It looks for changes once a frame and
@@ -44,4 +46,4 @@ private:
     QTimer m_refresh;
 };
 
-} // namespace lumedra
+} // namespace lumedra::drawing

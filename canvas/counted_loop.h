@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-namespace lumedra::golden {
+namespace lumedra {
 
 // The counted loop of the dense point runs: a value that starts at `from` and grows by repeated
 // addition of `step` in double precision, running while it has not passed `to` (v <= to for a
@@ -70,4 +70,4 @@ private:
     double m_step;
 };
 
-} // namespace lumedra::golden
+} // namespace lumedra

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace lumedra::testing {
+
+// The control of a page with this object name (the name of the page design: "Command9_5",
+// "Continuar", "Botão_2"...), found among the descendants of `root`. A test that asks for a
+// control the page does not have stops at once with a message naming it.
+template <typename T = QWidget> T* control(const QObject* root, const QString& name)
+{
+    T* found = root->findChild<T*>(name);
+    if (!found)
+        qFatal("no control '%s' (%s)", qPrintable(name), T::staticMetaObject.className());
+    return found;
+}
+
+// The same, numbered as the design's control arrays are: control<T>(root, "Image2", 5) is
+// "Image2_5".
+template <typename T = QWidget> T* control(const QObject* root, const QString& array, int index)
+{
+    return control<T>(root, QStringLiteral("%1_%2").arg(array).arg(index));
+}
+
+// The same for a page held by a unique_ptr.
+template <typename T = QWidget, typename Page>
+T* control(const std::unique_ptr<Page>& root, const QString& name)
+{
+    return control<T>(root.get(), name);
+}
+template <typename T = QWidget, typename Page>
+T* control(const std::unique_ptr<Page>& root, const QString& array, int index)
+{
+    return control<T>(root.get(), array, index);
+}
+
+} // namespace lumedra::testing
