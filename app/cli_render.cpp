@@ -78,6 +78,41 @@ Rendered renderRabbits(int month, int gate)
     return {page.snapshot(), {}};
 }
 
+// A figure of the "Dominós", "Ilusões" or "Diversos" tab: a fresh page, its tab selected, its
+// button pressed, as a reader reaches it.
+Rendered renderFibonacciFigure(const QString& kind, int n, int gate)
+{
+    struct Kind {
+        const char* name;
+        int tab;
+        int count;
+        void (fibonacci::Form3::*click)(int);
+    };
+    static const Kind kKinds[] = {
+        {"domino", 1, 5, &fibonacci::Form3::Domino_Click},
+        {"illusion", 2, 6, &fibonacci::Form3::BotaoI_Click},
+        {"misc", 3, 8, &fibonacci::Form3::BotaoD_Click},
+        {"word", 3, 6, &fibonacci::Form3::FW_Click},
+    };
+    for (const Kind& k : kKinds) {
+        if (kind != QLatin1String(k.name))
+            continue;
+        if (n < 1 || n > k.count)
+            return {{},
+                    QStringLiteral("não há figura %1/%2 (1 a %3)").arg(kind).arg(n).arg(k.count)};
+        if (gate > 0)
+            return {{},
+                    QStringLiteral("as figuras de Fibonacci não têm paragens; --gate não se "
+                                   "aplica")};
+        fibonacci::Form3 page(StepRunner::Speed::Instant);
+        page.show();
+        page.selectTab(k.tab);
+        (page.*k.click)(n);
+        return {page.snapshot(), {}};
+    }
+    return {};
+}
+
 Rendered render(const RenderRequest& request)
 {
     static const QRegularExpression golden(QStringLiteral("^golden/(\\d{1,3})$"));
@@ -85,13 +120,11 @@ Rendered render(const RenderRequest& request)
         QStringLiteral("^fibonacci/(rabbits|domino|illusion|misc|word)/(\\d{1,3})$"));
     if (const auto m = golden.match(request.figure); m.hasMatch())
         return renderGolden(m.captured(1).toInt(), request.gate);
-    if (const auto m = fibonacci.match(request.figure);
-        m.hasMatch() && m.captured(1) == QLatin1String("rabbits"))
-        return renderRabbits(m.captured(2).toInt(), request.gate);
-    if (fibonacci.match(request.figure).hasMatch())
-        return {{},
-                QStringLiteral("as figuras da página de Fibonacci ainda não são desenhadas "
-                               "nesta versão")};
+    if (const auto m = fibonacci.match(request.figure); m.hasMatch()) {
+        if (m.captured(1) == QLatin1String("rabbits"))
+            return renderRabbits(m.captured(2).toInt(), request.gate);
+        return renderFibonacciFigure(m.captured(1), m.captured(2).toInt(), request.gate);
+    }
     return {{},
             QStringLiteral("figura desconhecida: %1 (lumedra --help mostra as figuras)")
                 .arg(request.figure)};

@@ -6,6 +6,7 @@
 #include "canvas/palette.h"
 #include "drawing/canvas_view.h"
 #include "faces/fonts.h"
+#include "fibonacci/figures.h"
 #include "fibonacci/rabbits.h"
 #include "fibonacci/world_picture.h"
 #include "ui/labels.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -114,6 +116,25 @@ ui::PictureBox* makePicture(QWidget* parent, const QString& name, QSize twips,
     if (!source.isEmpty())
         picture->setSource(source);
     return picture;
+}
+
+// The arrowheads of the graph frame's axes, in black on a transparent 16 x 16 box whose top-left
+// corner the frame gives (the box's transparent part lets the letter "x" beneath show). SetaH
+// carries the x axis on past its end: the axis meets the box at its fourth column, on its fifth
+// row. SetaV caps the y axis, which runs down the box's fifth column from its top edge.
+QImage arrowhead(Qt::Orientation orientation)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (orientation == Qt::Horizontal)
+        painter.drawPolygon(QPolygonF{{3, 0.5}, {12.5, 4.5}, {3, 8.5}});
+    else
+        painter.drawPolygon(QPolygonF{{0.5, 9.5}, {4.5, 0}, {8.5, 9.5}});
+    return image;
 }
 
 bool isUserInput(QEvent::Type type)
@@ -288,8 +309,10 @@ void Form3::buildCanvasOverlays()
     m_image5->move(v->twipsToWidget(1680, 480));
     m_image5->hide();
     m_setaH = makePicture(v, QStringLiteral("SetaH"), QSize(240, 240));
+    m_setaH->setImage(arrowhead(Qt::Horizontal));
     m_setaH->hide();
     m_setaV = makePicture(v, QStringLiteral("SetaV"), QSize(240, 240));
+    m_setaV->setImage(arrowhead(Qt::Vertical));
     m_setaV->hide();
 }
 
@@ -343,6 +366,7 @@ void Form3::buildDominoFrame(QGroupBox* frame)
         m_domino[size_t(n)] =
             makeButton(frame, QStringLiteral("Dominó%1").arg(n), QString::number(n),
                        QRect(kDominoLefts[n - 1], 480, 495, 495));
+        connect(m_domino[size_t(n)], &QPushButton::clicked, this, [this, n] { Domino_Click(n); });
     }
     m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320));
     m_imageDO->move(pointTw(60, 2160));
@@ -354,6 +378,7 @@ void Form3::buildIllusionsFrame(QGroupBox* frame)
         m_botaoI[size_t(n)] =
             makeButton(frame, QStringLiteral("BotãoI%1").arg(n), QString::number(n),
                        QRect(kBotaoILefts[n - 1], 600, 495, 495));
+        connect(m_botaoI[size_t(n)], &QPushButton::clicked, this, [this, n] { BotaoI_Click(n); });
     }
     const QFont instructions = faces::designFont(QStringLiteral("Comic Sans MS"), 8.25, true);
     ui::makeLabel(frame, QStringLiteral("Label12"),
@@ -377,6 +402,7 @@ void Form3::buildMiscFrame(QGroupBox* frame)
         m_botaoD[size_t(n)] =
             makeButton(frame, QStringLiteral("BotãoD%1").arg(n), QString::number(n),
                        QRect(kBotaoDLefts[n - 1], 360, 435, 435));
+        connect(m_botaoD[size_t(n)], &QPushButton::clicked, this, [this, n] { BotaoD_Click(n); });
     }
     ui::makeLabel(frame, QStringLiteral("Label14"), QStringLiteral("Fibonacci word:"), sansSerif(),
                   kBlue, QPoint(240, 1140));
@@ -384,6 +410,7 @@ void Form3::buildMiscFrame(QGroupBox* frame)
         m_fw[size_t(n)] = makeButton(frame, QStringLiteral("FW%1").arg(n), QString::number(n),
                                      QRect(kFWLefts[n - 1], 1080, 255, 255));
         m_fw[size_t(n)]->setStyleSheet(QStringLiteral("padding: 0px;"));
+        connect(m_fw[size_t(n)], &QPushButton::clicked, this, [this, n] { FW_Click(n); });
     }
     for (int n = 1; n <= 9; ++n) {
         const QSize tw = n <= 7 ? QSize(5100, 7875) : QSize(4770, 7830);
@@ -472,6 +499,11 @@ void Form3::ClearFibonacciCanvas()
         w->hide();
 }
 
+void Form3::selectTab(int index)
+{
+    m_tabs->setCurrentIndex(index); // a change of tab runs SSTab1_Click
+}
+
 void Form3::SSTab1_Click()
 {
     ClearFibonacciCanvas();
@@ -499,6 +531,32 @@ void Form3::Reiniciar_Click()
     runner().abandon();
     Picture1().Cls();
     Load();
+}
+
+// ---- the figures of the other tabs ----------------------------------------------------------
+
+void Form3::Domino_Click(int n)
+{
+    if (n >= 1 && n <= 5)
+        DrawDominoes(*this, n);
+}
+
+void Form3::BotaoI_Click(int n)
+{
+    if (n >= 1 && n <= 6)
+        DrawIllusion(*this, n);
+}
+
+void Form3::BotaoD_Click(int n)
+{
+    if (n >= 1 && n <= 8)
+        DrawMiscellaneous(*this, n);
+}
+
+void Form3::FW_Click(int n)
+{
+    if (n >= 1 && n <= 6)
+        DrawFibonacciWord(*this, n);
 }
 
 // ---- the rabbit animation ------------------------------------------------------------------

@@ -68,12 +68,20 @@ public:
     // The canvas (the page's and its figures').
     Canvas& Picture1() override { return DrawingPage::Picture1(); }
 
+    // Selects tab `index` (0 "Coelhos" .. 3 "Diversos") as a click on it does.
+    void selectTab(int index);
+
     // ---- events -------------------------------------------------------------------------
     void SSTab1_Click();
     void Reiniciar_Click();
     // Botão(i), i = 1..5: starts month i + 1.
     void Botao_Click(int i);
     void Timer1_Timer(int n);
+    // Dominó1..5, BotãoI1..6, BotãoD1..8, FW1..6: the figures of the other tabs.
+    void Domino_Click(int n);
+    void BotaoI_Click(int n);
+    void BotaoD_Click(int n);
+    void FW_Click(int n);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,8 @@
 
 #include "canvas/step_script.h"
 
+class QImage;
+
 namespace lumedra {
 class Canvas;
 }
@@ -42,6 +44,9 @@ public:
     // The bars Shape1..Shape3 over the canvas (construction 1), placed by their left end.
     virtual void placeShape(int k, float left, float top) = 0;
     virtual void setShapeVisible(int k, bool visible) = 0;
+    // Hides the canvas and shows Image1 in its place: a picture of the canvas's size that the
+    // program drew (construction 36). The next ResetCanvas brings the canvas back.
+    virtual void showImage1(const QImage& picture) = 0;
 
 protected:
     ~ConstructionHost() = default;

@@ -266,6 +266,17 @@ void Form1::setCanvasVisible(bool visible)
     canvasView()->setVisible(visible);
 }
 
+void Form1::showImage1(const QImage& picture)
+{
+    setCanvasVisible(false);
+    m_image1->setImage(picture);
+    // Over the canvas's inner area, where the picture's pixels take the canvas's.
+    const drawing::CanvasView* view = canvasView();
+    m_image1->move(view->pos() + QPoint(view->borderWidth(), view->borderWidth()));
+    m_image1->resize(picture.deviceIndependentSize().toSize());
+    m_image1->show();
+}
+
 ui::LineShape* Form1::Shape(int k) const
 {
     return k >= 1 && k <= 3 ? m_shapes[size_t(k)] : nullptr;

@@ -72,6 +72,7 @@ private:
     void setExplanationVisible(int index, bool visible) override;
     void placeShape(int k, float left, float top) override;
     void setShapeVisible(int k, bool visible) override;
+    void showImage1(const QImage& picture) override;
 
     void buildLayout();
     void Load();

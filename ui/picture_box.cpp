@@ -58,6 +58,15 @@ void PictureBox::setSource(const QString& path)
     update();
 }
 
+void PictureBox::setImage(const QImage& image)
+{
+    forgetRendering();
+    m_source.clear();
+    m_image = image;
+    m_exists = !image.isNull();
+    update();
+}
+
 void PictureBox::forgetRendering()
 {
     if (m_watcher) {

@@ -25,6 +25,9 @@ public:
     // An empty path, or one that cannot be read, leaves the control empty.
     void setSource(const QString& path);
     QString source() const { return m_source; }
+    // A picture the program drew itself, shown at its own size from the top-left corner (its
+    // device pixel ratio taken into account); a null image leaves the control empty.
+    void setImage(const QImage& image);
     bool hasPicture() const { return m_exists; }
 
     // Draws the picture now, on this thread, if it is not drawn yet: for taking a snapshot of
