@@ -10,10 +10,55 @@ Construction constructionRoutine(int n)
 {
     static const std::array<Construction, kConstructions + 1> kRoutines = {
         nullptr, // there is no construction 0
-        &Construction1,  &Construction2,  &Construction3,  &Construction4,  &Construction5,
-        &Construction6,  &Construction7,  &Construction8,  &Construction9,  &Construction10,
-        &Construction11, &Construction12, &Construction13, &Construction14, &Construction15,
-        &Construction16, &Construction17, &Construction18, &Construction19,
+        // 1 to 4: the extreme and mean ratio
+        &Construction1,
+        &Construction2,
+        &Construction3,
+        &Construction4,
+        // 5 to 8: square, pentagon and triangles
+        &Construction5,
+        &Construction6,
+        &Construction7,
+        &Construction8,
+        // 9 to 12: circles in a semicircle, equal segments, triangle and square, two circles
+        &Construction9,
+        &Construction10,
+        &Construction11,
+        &Construction12,
+        // 13 to 16: compass constructions of the golden section
+        &Construction13,
+        &Construction14,
+        &Construction15,
+        &Construction16,
+        // 17 to 18: the golden rectangle from a square
+        &Construction17,
+        &Construction18,
+        // 19: tangent circles and golden rectangles
+        &Construction19,
+        // 20 to 24: function graphs and the metallic numbers
+        nullptr, // 20: not drawn by this version yet
+        nullptr, // 21: not drawn by this version yet
+        nullptr, // 22: not drawn by this version yet
+        nullptr, // 23: not drawn by this version yet
+        nullptr, // 24: not drawn by this version yet
+        // 25 to 27: golden figures and golden spirals
+        nullptr, // 25: not drawn by this version yet
+        nullptr, // 26: not drawn by this version yet
+        nullptr, // 27: not drawn by this version yet
+        // 28 to 30: golden triangles, pentagon and decagon
+        nullptr, // 28: not drawn by this version yet
+        nullptr, // 29: not drawn by this version yet
+        nullptr, // 30: not drawn by this version yet
+        // 31 to 34: the octagon, the Córdova number and silver rectangles
+        nullptr, // 31: not drawn by this version yet
+        nullptr, // 32: not drawn by this version yet
+        nullptr, // 33: not drawn by this version yet
+        nullptr, // 34: not drawn by this version yet
+        // 35 to 38: octahedron, quartic and trigonometric graphs
+        nullptr, // 35: not drawn by this version yet
+        nullptr, // 36: not drawn by this version yet
+        nullptr, // 37: not drawn by this version yet
+        nullptr, // 38: not drawn by this version yet
     };
     if (n < 1 || n > kConstructions)
         return nullptr;

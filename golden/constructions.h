@@ -43,6 +43,11 @@ StepScript Construction17(ConstructionHost& page); // the golden rectangle with 
 StepScript Construction18(ConstructionHost& page); // the golden rectangle by the compass swing
 StepScript Construction19(ConstructionHost& page); // tangent circles and golden rectangles
 
+// Constructions 20 to 27 (function graphs, metallic numbers, golden figures and spirals).
+
+// Constructions 28 to 38 (golden triangles, the octagon, the octahedron, quartic and
+// trigonometric graphs).
+
 // What every construction starts with: ResetCanvas, then DisableConstructionButtons.
 void start(ConstructionHost& page);
 
