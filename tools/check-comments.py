@@ -6,8 +6,10 @@
 # tools/make-comments.py for the markup):
 #  - every claim {{shown|expr}} and {{?expr}} of the source, evaluated in exact arithmetic
 #    (integers, fractions, numbers a + b·√d) or in decimal arithmetic with 70 significant
-#    digits. A number shown with "≈" must be the value rounded to the digits shown, one that
-#    ends in "…" the value cut after them, any other the value itself;
+#    digits. A number shown with "≈" (or whose expression starts with "~", for the numbers of
+#    a group after one "≈") must be the value rounded to the digits shown, one that ends in "…"
+#    the value cut after them, any other the value itself; a text shown must be the value, a
+#    text; {{shown|?expr}} and {{?expr}} must be true;
 #  - that no decimal number of the text escapes a claim, and the text's spelling (the
 #    program's European Portuguese, before the 1990 agreement);
 #  - that assets/editor/comentários 1.rtf is what tools/make-comments.py makes of the source;
@@ -408,8 +410,9 @@ def exact(v):
     return isinstance(v, (int, Fraction)) or (isinstance(v, Surd) and v.rational())
 
 
-def check_value(shown, value):
-    """None when the shown text says what the value is, else what is wrong."""
+def check_value(shown, value, rounded=False):
+    """None when the shown text says what the value is, else what is wrong. `rounded`: the
+    number is rounded although no ≈ is part of the claim (one stands before a group)."""
     if isinstance(value, bool):
         return "the expression is a truth value: write {{shown|?expr}}"
     if isinstance(value, str):
@@ -418,6 +421,8 @@ def check_value(shown, value):
     if parsed is None:
         return f"cannot read a number in {shown!r}"
     number, places, mode = parsed
+    if rounded:
+        mode = "approx"
     if mode == "exact":
         if exact(value):
             v = Fraction(value.a) if isinstance(value, Surd) else Fraction(value)
@@ -456,7 +461,7 @@ def run_claims(claims, code, verbose):
         claim = item
         where = f"{claim.file}:{claim.line}"
         try:
-            value = eval(compile(claim.expr, where, "eval"), ns)
+            value = eval(compile(claim.expr.removeprefix("~").strip(), where, "eval"), ns)
         except Exception as e:
             print(f"{where}: {claim.expr!r} fails: {type(e).__name__}: {e}")
             failures += 1
@@ -465,7 +470,7 @@ def run_claims(claims, code, verbose):
         if claim.assertion:
             problem = None if value is True else f"is {value!r}, not true"
         else:
-            problem = check_value(claim.shown, value)
+            problem = check_value(claim.shown, value, claim.expr.startswith("~"))
         if problem:
             failures += 1
             print(f"{where}: {claim.shown!r} | {claim.expr}: {problem}")
@@ -522,14 +527,15 @@ def lint_text(blocks):
             problems.append(f"{b.file}:{b.line}: write … (one character), not ...")
         if re.search(r"(^|[\s(=\[,;])-(?=\d)", text):
             problems.append(f"{b.file}:{b.line}: a minus sign written as a hyphen")
-        if "  " in text:
+        if "  " in text and b.kind != "formula":
             problems.append(f"{b.file}:{b.line}: two blanks in a row")
     return problems
 
 
 def lint_numbers():
     """Decimal numbers and long integers of the source that no claim checks. (A point between
-    digits is a section's number: decimals are written with a comma.)"""
+    digits is a section's number: decimals are written with a comma. The years 1000 to 2029
+    are history, not mathematics.)"""
     problems = []
     for path in sorted(mc.SOURCE.glob("*.txt")):
         for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
@@ -538,6 +544,8 @@ def lint_numbers():
             text = strip_claims(line)
             text = re.sub(r"«[^»]*»", "", text)
             for m in re.finditer(r"\d+,\d|\d{4,}|\d \d{3}", text):
+                if re.fullmatch(r"1\d{3}|20[0-2]\d", m.group(0)):
+                    continue  # a year
                 problems.append(f"{path.name}:{number}: {m.group(0)!r} is not checked by a claim")
     return problems
 

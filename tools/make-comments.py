@@ -22,6 +22,8 @@
 #   **bold**  *italic*  ^{superscript}  _{subscript}  \x (x itself, for * ^ _ { } \ |)
 #   {{shown|expr}}          "shown" is printed; the checker proves it with the expression
 #   {{?expr}}               printed as nothing; the checker proves the assertion
+#   {{shown|?expr}}         "shown" is printed; the checker proves the assertion
+#   {{shown|~expr}}         a number rounded, where a "≈" before a group of numbers says so
 # Inside a claim, blanks between digits are printed as no-break spaces.
 import argparse
 import dataclasses
