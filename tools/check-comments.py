@@ -140,22 +140,55 @@ class Surd:
         return f"({self.a} + {self.b}·√{self.d})"
 
 
+class Real(Decimal):
+    """A Decimal that also takes fractions and numbers a + b·√d as operands, so that exact and
+    decimal values mix in one expression; results stay Real."""
+
+    def _other(self, o):
+        if isinstance(o, (Fraction, Surd)):
+            return D(o)
+        if isinstance(o, float):
+            raise TypeError("a float in decimal arithmetic: write the number as a fraction")
+        return o
+
+
+def _wrap(name, reverse=False):
+    base = getattr(Decimal, name)
+
+    def op(self, o, *rest):
+        o = self._other(o)
+        if not isinstance(o, (Decimal, int)):
+            return NotImplemented
+        r = base(self, o, *rest)
+        return Real(r) if isinstance(r, Decimal) else r
+
+    return op
+
+
+for _name in ("__add__", "__radd__", "__sub__", "__rsub__", "__mul__", "__rmul__",
+              "__truediv__", "__rtruediv__", "__pow__", "__rpow__", "__mod__", "__rmod__",
+              "__floordiv__", "__rfloordiv__"):
+    setattr(Real, _name, _wrap(_name))
+for _name in ("__neg__", "__pos__", "__abs__", "sqrt", "exp", "ln"):
+    setattr(Real, _name, (lambda base: lambda self, *a: Real(base(self, *a)))(getattr(Decimal, _name)))
+
+
 def D(x):
-    """x as a Decimal of the working precision."""
+    """x as a decimal number (Real) of the working precision."""
     if isinstance(x, Decimal):
-        return +x
+        return Real(+x)
     if isinstance(x, bool):
         raise TypeError("a truth value is not a number")
     if isinstance(x, int):
-        return Decimal(x)
+        return Real(x)
     if isinstance(x, Fraction):
-        return Decimal(x.numerator) / Decimal(x.denominator)
+        return Real(Decimal(x.numerator) / Decimal(x.denominator))
     if isinstance(x, Surd):
-        return D(x.a) + D(x.b) * Decimal(x.d).sqrt()
+        return D(x.a) + D(x.b) * Real(x.d).sqrt()
     if isinstance(x, float):
-        return Decimal(x)  # exact value of the double
+        return Real(x)  # the exact value of the double
     if isinstance(x, str):
-        return Decimal(x)
+        return Real(x)
     raise TypeError(f"not a number: {x!r}")
 
 
@@ -170,7 +203,7 @@ def _pi():
             d, da = d + da, da + 32
             t = (t * n) / d
             s += t
-    return +s
+    return Real(+s)
 
 
 PI = _pi()
@@ -205,7 +238,7 @@ def cos(x):
             num *= x * x
             sign *= -1
             s += num / fact * sign
-    return +s
+    return Real(+s)
 
 
 def sin(x):
@@ -235,7 +268,7 @@ def atan(x):
             term *= -x2
             n += 2
         s *= 2 ** halvings
-    return +s
+    return Real(+s)
 
 
 def asin(x):
@@ -442,23 +475,18 @@ def check_value(shown, value, rounded=False):
 
 
 def run_claims(claims, code, verbose):
-    order = {p.name: i for i, p in enumerate(sorted(mc.SOURCE.glob("*.txt")))}
-    events = [(order[f], line, 0, (f, line, text)) for f, line, text in merge_code(code)]
-    events += [(order[c.file], c.line, 1, c) for c in claims]
-    events.sort(key=lambda e: (e[0], e[1], e[2]))
+    """Runs the source's code (all of it first, file by file: it defines the names that the
+    claims use), then evaluates every claim."""
     ns = namespace()
     failures = 0
     checked = 0
-    for _, _, kind, item in events:
-        if kind == 0:
-            file, line, text = item
-            try:
-                exec(compile(text, f"{file}:{line}", "exec"), ns)
-            except Exception as e:  # a fault in the source's own code
-                print(f"{file}:{line}: the code fails: {type(e).__name__}: {e}")
-                failures += 1
-            continue
-        claim = item
+    for file, line, text in merge_code(code):
+        try:
+            exec(compile(text, f"{file}:{line}", "exec"), ns)
+        except Exception as e:  # a fault in the source's own code
+            print(f"{file}:{line}: the code fails: {type(e).__name__}: {e}")
+            failures += 1
+    for claim in claims:
         where = f"{claim.file}:{claim.line}"
         try:
             value = eval(compile(claim.expr.removeprefix("~").strip(), where, "eval"), ns)

@@ -17,7 +17,8 @@
 #   1. item                 a numbered list item; a new numbered list restarts at 1
 #   > formula               a displayed formula, centred, one paragraph per line
 #   %% comment              ignored
-#   %! python               code for tools/check-comments.py, ignored here
+#   %! python               code for tools/check-comments.py, ignored here; all of it runs
+#                           before the claims, so it may stand anywhere in a file
 # Inline:
 #   **bold**  *italic*  ^{superscript}  _{subscript}  \x (x itself, for * ^ _ { } \ |)
 #   {{shown|expr}}          "shown" is printed; the checker proves it with the expression
