@@ -551,7 +551,7 @@ def lint_text(blocks):
                 problems.append(f"{b.file}:{b.line}: {m.group(0)!r} is not the program's word")
         if "…." in text:
             problems.append(f"{b.file}:{b.line}: a full stop after …")
-        if "..." in re.sub(r"«[^»]*»", "", text):
+        if "..." in re.sub(r"«[^»]*»|Guardar como \.\.\.", "", text):  # the program's label
             problems.append(f"{b.file}:{b.line}: write … (one character), not ...")
         if re.search(r"(^|[\s(=\[,;])-(?=\d)", text):
             problems.append(f"{b.file}:{b.line}: a minus sign written as a hyphen")
