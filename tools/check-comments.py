@@ -549,6 +549,8 @@ def lint_text(blocks):
         for m in FORBIDDEN_RE.finditer(text):
             if m.group(0) not in ALLOWED:
                 problems.append(f"{b.file}:{b.line}: {m.group(0)!r} is not the program's word")
+        if re.search(r"=\s*≈", text):
+            problems.append(f"{b.file}:{b.line}: «= ≈»: one of the two signs is enough")
         if "…." in text:
             problems.append(f"{b.file}:{b.line}: a full stop after …")
         if "..." in re.sub(r"«[^»]*»|Guardar como \.\.\.", "", text):  # the program's label
