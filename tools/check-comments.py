@@ -758,7 +758,7 @@ def formats_of_rtf(rtf):
         elif word == "nosupersub":
             state["v"] = 0
         elif word == "plain":
-            state.update(b=False, i=False, v=0, fs=24)
+            state.update(b=False, i=False, v=0, fs=24)  # RTF's default size
         elif word == "fs":
             state["fs"] = int(param)
         elif word == "pard":

@@ -217,6 +217,9 @@ def read_file(path, blocks, claims, code, next_list):
             return
         kind, at, parts = pending.pop()
         runs = parse_inline(" ".join(parts), name, at, claims)
+        for r in runs:
+            # A point's coordinates stay on one line: (2,4; −1,8).
+            r.text = re.sub(r"(?<=[\d)]); (?=[−\d√(φ])", ";\u00a0", r.text)
         block = Block(kind, runs, name, at)
         if kind == "number":
             # Consecutive items make one list; any other block between them starts a new one.
@@ -288,14 +291,19 @@ FONT = "DejaVu Sans"
 FONT_ALT = "Verdana"
 COLOURS = [(0, 51, 153)]  # \cf1: headings
 
-BODY_SIZE = 24  # half-points: 12 pt
+# The face and sizes are chosen for a classroom projector as much as for a desk: DejaVu Sans has
+# large, open letters that stay legible from the back of a room and, unlike Comic Neue (the
+# program's Comic Sans MS), every symbol the formulas use (φ ψ √ ≈ ≤ Σ π θ ⌊ ⌋ ₀ ₁ …) in the
+# same face, so that no formula falls back to another font. Verdana, of the same design, stands
+# in where it is missing. Body text 14 pt: about 90 characters to a line in the editor's page.
+BODY_SIZE = 28  # half-points: 14 pt
 PARA = r"\sl276\slmult1"  # 1.15 lines
 
 STYLES = {
     # kind: (paragraph words, character words, size)
-    "title": (r"\qc\sb0\sa240", r"\b\cf1", 44),
-    "h1": (r"\keepn\ql\sb480\sa160", r"\b\cf1", 36),
-    "h2": (r"\keepn\ql\sb360\sa120", r"\b\cf1", 28),
+    "title": (r"\qc\sb0\sa240", r"\b\cf1", 48),
+    "h1": (r"\keepn\ql\sb480\sa160", r"\b\cf1", 40),
+    "h2": (r"\keepn\ql\sb360\sa120", r"\b\cf1", 32),
     "h3": (r"\keepn\ql\sb200\sa60", r"\b\cf1", BODY_SIZE),
     "para": (r"\ql\sb0\sa140", "", BODY_SIZE),
     "bullet": (r"\ql\fi-360\li720\sb0\sa80", "", BODY_SIZE),
