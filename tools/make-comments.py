@@ -131,9 +131,19 @@ def parse_inline(text, file, line, claims, state=None):
             buf.append(c)
             i += 1
     flush()
+    for r in runs:
+        # Digits alone go up or down as Unicode characters, the way ² and ³ always do, so that
+        # φ⁴ looks like φ² and the plain text keeps them; other exponents stay raised text.
+        if r.vertical and re.fullmatch(r"[0-9]+", r.text):
+            r.text = r.text.translate(SUPERSCRIPTS if r.vertical == 1 else SUBSCRIPTS)
+            r.vertical = 0
     if top and (state["bold"] or state["italic"]):
         raise SourceError(f"{file}:{line}: bold or italic is not closed")
     return [r for r in runs if r.text]
+
+
+SUPERSCRIPTS = str.maketrans("0123456789", "⁰¹²³⁴⁵⁶⁷⁸⁹")
+SUBSCRIPTS = str.maketrans("0123456789", "₀₁₂₃₄₅₆₇₈₉")
 
 
 def digit_blanks(text):
