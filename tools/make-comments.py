@@ -228,8 +228,11 @@ def read_file(path, blocks, claims, code, next_list):
         kind, at, parts = pending.pop()
         runs = parse_inline(" ".join(parts), name, at, claims)
         for r in runs:
-            # A point's coordinates stay on one line: (2,4; −1,8).
+            # A point's coordinates stay on one line, (2,4; −1,8), and so does a short
+            # bracket of a formula, F(n + 1).
             r.text = re.sub(r"(?<=[\d)]); (?=[−\d√(φ])", ";\u00a0", r.text)
+            r.text = re.sub(r"\([^()\s][^()]{0,12}\)", lambda m: m.group(0).replace(" ", "\u00a0"),
+                            r.text)
         block = Block(kind, runs, name, at)
         if kind == "number":
             # Consecutive items make one list; any other block between them starts a new one.
