@@ -8,6 +8,8 @@ namespace lumedra::golden {
 
 Construction constructionRoutine(int n)
 {
+    // One line a construction, as the page numbers them.
+    // clang-format off
     static const std::array<Construction, kConstructions + 1> kRoutines = {
         nullptr, // there is no construction 0
         // 1 to 4: the extreme and mean ratio
@@ -60,6 +62,7 @@ Construction constructionRoutine(int n)
         nullptr, // 37: not drawn by this version yet
         nullptr, // 38: not drawn by this version yet
     };
+    // clang-format on
     if (n < 1 || n > kConstructions)
         return nullptr;
     return kRoutines[size_t(n)];

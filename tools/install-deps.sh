@@ -4,6 +4,7 @@
 #
 # Installs the Debian packages that building Lumedra needs and that are missing.
 #   tools/install-deps.sh          what the program and its tests need
+#   tools/install-deps.sh --format also clang-format (the format check of CI)
 #   tools/install-deps.sh --all    also what regenerating pictures and fuzzing need
 set -euo pipefail
 
@@ -13,6 +14,9 @@ packages=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev libmuparser-dev
 )
+if [[ "${1:-}" == "--format" || "${1:-}" == "--all" ]]; then
+  packages+=(clang-format)
+fi
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(
     texlive-latex-base texlive-latex-recommended texlive-lang-portuguese
