@@ -66,7 +66,7 @@ public:
             return solveUnready();
         const double value = m_ready->runBound();
         if (!finite(value)) [[unlikely]]
-            return solveOnSlots();
+            return solveByReduction();
         m_result = value;
         m_stale = false;
         m_domainError = false;
@@ -108,8 +108,8 @@ private:
     // Solve when the compiled form is not known to be ready: splits the formula if needed, and
     // runs the compiled form after looking its variables up.
     [[gnu::noinline]] void solveUnready();
-    // Evaluates by the slot reduction, which decides whatever the compiled form does not.
-    [[gnu::noinline]] void solveOnSlots();
+    // Evaluates by the reduction on numbers, which decides whatever the tree does not.
+    [[gnu::noinline]] void solveByReduction();
 
     std::string m_equation;
     VariableTable m_variables;
