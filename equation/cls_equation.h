@@ -30,7 +30,10 @@ namespace lumedra {
 // outside its domain is not an error: it ends the evaluation quietly and Solution gives 1000.
 //
 // The formula is split into tokens at the first Solve after it is set, and turned then into a
-// compiled form that later evaluations run directly; setting variables re-reads nothing.
+// compiled form that later evaluations run directly; setting variables re-reads nothing. The
+// rules of evaluation are written once, in SlotReduction; CompiledFormula runs them on symbols
+// to build a tree that computes regular values fast, and on numbers for everything else (errors,
+// domain errors, divisions left undone, random numbers).
 class clsEquation {
 public:
     clsEquation();

@@ -47,7 +47,7 @@ struct PowerOp {
     static double apply(double a, double b) { return arithmetic::power<Q>(a, b); }
 };
 // A divisor too small to divide by leaves the operation undone, which changes the course of the
-// reduction: that is for the slots to follow.
+// reduction: that is for the reduction on numbers to follow.
 struct DivideOp {
     static double apply(double a, double b)
     {
