@@ -368,7 +368,9 @@ void Form3::buildDominoFrame(QGroupBox* frame)
                        QRect(kDominoLefts[n - 1], 480, 495, 495));
         connect(m_domino[size_t(n)], &QPushButton::clicked, this, [this, n] { Domino_Click(n); });
     }
-    m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320));
+    // Why the numbers of tilings are the Fibonacci numbers; always on view in the frame.
+    m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320),
+                            asset(QStringLiteral("fibonacci/imagedo.svg")));
     m_imageDO->move(pointTw(60, 2160));
 }
 
@@ -390,9 +392,12 @@ void Form3::buildIllusionsFrame(QGroupBox* frame)
     ui::makeLabel(frame, QStringLiteral("Label10"),
                   QStringLiteral("fazer-se algumas ilusões. Prima os botões para as ver."),
                   instructions, kBlue, QPoint(368, 2160));
+    // The explanations, one shown at a time under the labels; 5100 twips wide so that they fit
+    // in the 5300-twip frame.
     for (int n = 1; n <= 6; ++n) {
         m_imageI[size_t(n)] = makePicture(frame, QStringLiteral("ImageI_%1").arg(n),
-                                          QSize(8505, n <= 3 ? 6690 : 6675));
+                                          QSize(5100, n <= 3 ? 6690 : 6675),
+                                          asset(QStringLiteral("fibonacci/imagei_%1.svg").arg(n)));
     }
 }
 
