@@ -49,8 +49,8 @@ public:
     const StepRunner& runner() const { return *m_runner; }
 
     // What a reader sees in the canvas's place: the drawing and everything laid over it, at the
-    // canvas's inner size.
-    QImage snapshot();
+    // canvas's inner size. A page that can show something else there says so.
+    virtual QImage snapshot();
 
 protected:
     // The view of the canvas, on the page; controls laid over the canvas are its children.

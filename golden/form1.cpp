@@ -277,6 +277,17 @@ void Form1::showImage1(const QImage& picture)
     m_image1->show();
 }
 
+QImage Form1::snapshot()
+{
+    if (m_image1->isHidden())
+        return DrawingPage::snapshot();
+    // The picture lies over the canvas's inner area, the canvas hidden beneath it.
+    QImage shot(Picture1().pixelSize(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    m_image1->render(&shot);
+    return shot;
+}
+
 ui::LineShape* Form1::Shape(int k) const
 {
     return k >= 1 && k <= 3 ? m_shapes[size_t(k)] : nullptr;

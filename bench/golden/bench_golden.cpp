@@ -5,8 +5,12 @@
 // once, as the page's button starts them (canvas reset, picture shown, routine run to its end).
 // The dense ones report their single points per second: 13's arc (7 001 points), 18's swing
 // tips and red rectangle (11 158 tips, each with a radius drawn and erased, and 418 886 dots
-// 3 pixels wide), 19's four half-figure redraws (4 x 16 947 points 2 pixels wide); 7 and 8 trace
-// about 78 000 and 6 000 points of arcs.
+// 3 pixels wide), 19's four half-figure redraws (4 x 16 947 points 2 pixels wide), 28's spiral
+// (228 725 rounds of its nine arcs, 228 350 of them drawing a dot) and 35's cube (six edges of
+// 120 001 dots, 720 006 in all); 7 and 8 trace about 78 000 and 6 000 points of arcs, 37 and 38
+// some 45 000 points of four curves. A construction this version does not draw is skipped.
+//
+// The whole page: every construction it draws, rendered one after another in one process.
 //
 // Beside it, how long the constructions with point runs take at the default speed, gates
 // passed at once: the pace at which a reader sees them grow (a few seconds at most).
@@ -43,6 +47,18 @@ double dotsOf(int n)
         return 4 * double(2 * CountedLoop(0, 1, 0.001).rounds() +
                           2 * CountedLoop(phi * phi - phi, phi * phi + phi, 0.001).rounds() +
                           CountedLoop(-phi * phi * phi, phi * phi * phi, 0.001).rounds());
+    case 28: {
+        // The spiral's nine runs (a few rounds at the ends of arcs 1, 2, 4 and 5 draw nothing).
+        const double runs[9][3] = {
+            {0, 5.54, 1e-4},        {5.54, 4, -1e-4},      {4, -4, -1e-4},
+            {-4, -4.59, -1e-4},     {-4.59, -2.47, 1e-4},  {-2.47, -0.015, 1e-4},
+            {-0.003, -1.53, -1e-4}, {-1.53, -1.89, -1e-4}, {-1.9, -1.16, 1e-4}};
+        double rounds = 0;
+        for (const auto& r : runs)
+            rounds += double(CountedLoop(r[0], r[1], r[2]).rounds());
+        return rounds;
+    }
+    case 35: return 6 * double(CountedLoop(4, -8, -0.0001).rounds());
     default: return 0;
     }
 }
@@ -50,6 +66,10 @@ double dotsOf(int n)
 void BM_Construction(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    if (!Form1::drawsConstruction(n)) {
+        state.SkipWithError("not drawn by this version");
+        return;
+    }
     Form1 page(StepRunner::Speed::Instant);
     page.runner().setAutoContinue(true);
     for (auto _ : state) {
@@ -63,6 +83,24 @@ void BM_Construction(benchmark::State& state)
     if (const double dots = dotsOf(n); dots > 0)
         state.counters["dots/s"] =
             benchmark::Counter(dots, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_AllConstructions(benchmark::State& state)
+{
+    Form1 page(StepRunner::Speed::Instant);
+    page.runner().setAutoContinue(true);
+    int drawn = 0;
+    for (auto _ : state) {
+        drawn = 0;
+        for (int n = 1; n <= Form1::kConstructions; ++n) {
+            if (!Form1::drawsConstruction(n))
+                continue;
+            page.Command9_Click(n);
+            benchmark::DoNotOptimize(page.Picture1().image().constBits());
+            ++drawn;
+        }
+    }
+    state.counters["constructions"] = drawn;
 }
 
 void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
@@ -81,13 +119,17 @@ void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Construction)->DenseRange(1, 19)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Construction)->DenseRange(1, 38)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllConstructions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionAtDefaultSpeed)
     ->Arg(7)
     ->Arg(8)
     ->Arg(13)
     ->Arg(18)
     ->Arg(19)
+    ->Arg(28)
+    ->Arg(35)
+    ->Arg(37)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
