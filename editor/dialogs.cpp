@@ -14,10 +14,10 @@
 
 namespace lumedra::editor {
 
-QString Dialogs::openFileName(QWidget* parent, const QString& filter)
+QString Dialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter)
 {
     const DialogTexts texts;
-    QFileDialog dialog(parent, QObject::tr("Abrir"));
+    QFileDialog dialog(parent, QObject::tr("Abrir"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);

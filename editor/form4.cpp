@@ -444,7 +444,9 @@ void Form4::openCommentsFile()
 {
     if (!maybeSave())
         return; // notes are not replaced without a question
-    const QString name = m_dialogs->openFileName(this, kOpenFilter);
+    // The dialogs start where the comments are loaded from, so that notes saved where they
+    // suggest are found at the next visit.
+    const QString name = m_dialogs->openFileName(this, QDir::currentPath(), kOpenFilter);
     if (name.isEmpty())
         return;
     if (!m_texto->loadFile(name)) {
@@ -458,7 +460,7 @@ void Form4::openCommentsFile()
 
 bool Form4::saveCommentsFile()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = QDir::currentPath(); // where the comments are loaded from
     for (;;) {
         QString name = m_dialogs->saveFileName(this, folder, kSaveFilter, QStringLiteral("rtf"));
         if (name.isEmpty())
@@ -471,10 +473,13 @@ bool Form4::saveCommentsFile()
                                QStringLiteral("Essa extensão não é permitida."));
             continue;
         }
-        if (!m_texto->saveFile(name)) {
+        QString reason;
+        if (!m_texto->saveFile(name, &reason)) {
+            // The file on disk is as it was, and the notes stay unsaved.
             m_dialogs->message(this, QMessageBox::Warning, kApplicationTitle,
                                QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
-                                   QDir::toNativeSeparators(name));
+                                   QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +
+                                   QLatin1Char('.'));
             return false;
         }
         return true;

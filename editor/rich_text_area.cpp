@@ -4,10 +4,10 @@
 
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
+#include "files/save_file.h"
 
 #include <QFile>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -380,17 +380,9 @@ bool RichTextArea::loadRtf(const QByteArray& rtf)
     return true;
 }
 
-bool RichTextArea::saveFile(const QString& path)
+bool RichTextArea::saveFile(const QString& path, QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = rtf::RtfWriter::write(*document());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    if (!files::saveFile(path, rtf::RtfWriter::write(*document()), reason))
         return false;
     document()->setModified(false);
     return true;

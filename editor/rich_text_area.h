@@ -67,8 +67,9 @@ public:
     // file cannot be read or is not RTF.
     bool loadFile(const QString& path);
     bool loadRtf(const QByteArray& rtf);
-    // Writes the whole document as RTF, atomically: a failed save leaves the file as it was.
-    bool saveFile(const QString& path);
+    // Writes the whole document as RTF, atomically: a failed save leaves the file as it was
+    // and the document unsaved, and gives the system's reason in `reason`.
+    bool saveFile(const QString& path, QString* reason = nullptr);
 
     // Finds text from `start` to the end, ignoring case; selects it and returns its position,
     // or returns -1 and leaves the selection as it was.

@@ -4,6 +4,7 @@
 
 #include "editor/dialogs.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <deque>
@@ -23,10 +24,12 @@ public:
     QString lastSaveFolder;
     QString lastSaveFilter;
     QString lastOpenFilter;
+    QString lastOpenFolder;
 
-    QString openFileName(QWidget*, const QString& filter) override
+    QString openFileName(QWidget*, const QString& folder, const QString& filter) override
     {
         asked << QStringLiteral("open");
+        lastOpenFolder = folder;
         lastOpenFilter = filter;
         return take(openNames, QString());
     }
@@ -36,7 +39,9 @@ public:
         asked << QStringLiteral("save");
         lastSaveFolder = folder;
         lastSaveFilter = filter;
-        return take(saveNames, QString());
+        // A name typed alone goes in the folder the dialog shows, as in Qt's own dialog.
+        const QString name = take(saveNames, QString());
+        return name.isEmpty() ? name : QDir(folder).absoluteFilePath(name);
     }
     void message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text) override
     {

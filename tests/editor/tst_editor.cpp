@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "../common/file_size_limit.h"
 #include "editor/dialog_texts.h"
 #include "editor/form4.h"
 #include "editor/form6.h"
@@ -24,6 +25,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
+
+#include <cerrno>
+#include <cstring>
 
 using lumedra::editor::Form4;
 using lumedra::editor::Form6;
@@ -127,6 +131,8 @@ private slots:
     void lineSpacingChangesAgain();
     void save_data();
     void save();
+    void savedNotesAreFoundNextTime();
+    void failedSaveKeepsTheFile();
     void open_data();
     void open();
     void openAsksFirst();
@@ -472,7 +478,9 @@ void TestEditor::save()
 
     QCOMPARE(page.dialogs->messages, messages);
     QCOMPARE(page.dialogs->lastSaveFilter, QStringLiteral("Ficheiro de texto(*.rtf)"));
-    QCOMPARE(page.dialogs->lastSaveFolder, QCoreApplication::applicationDirPath());
+    // The folder the comments load from, so that saved notes are found at the next visit.
+    QCOMPARE(page.dialogs->lastSaveFolder, QDir::currentPath());
+    QCOMPARE(QDir(page.dialogs->lastSaveFolder), QDir(page.folder.path()));
     const QStringList files = QDir(page.folder.path()).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList{} : QStringList{written});
     QCOMPARE(page.form->isModified(), written.isEmpty());
@@ -483,6 +491,49 @@ void TestEditor::save()
         QVERIFY(lumedra::rtf::RtfReader::read(file.readAll(), &back));
         QCOMPARE(back.toPlainText(), page.texto->toPlainText());
     }
+}
+
+void TestEditor::savedNotesAreFoundNextTime()
+{
+    Page page;
+    page.texto->insertPlainText(QStringLiteral("A minha nota. "));
+    page.dialogs->saveNames = {QStringLiteral("comentários 1.rtf")}; // typed in the dialog
+    page.button(QStringLiteral("Guardar"))->click();
+    QVERIFY(!page.form->isModified());
+
+    Form4 next; // the page loaded again, as at the next visit
+    QVERIFY(next.findChild<RichTextArea*>()->toPlainText().startsWith(
+        QStringLiteral("A minha nota. ")));
+}
+
+void TestEditor::failedSaveKeepsTheFile()
+{
+    // A real write failure: past 64 bytes the system refuses every write, as a full disk does.
+    Page page(kSample);
+    const QString name = page.path(QStringLiteral("notas.rtf"));
+    const QByteArray before("{\\rtf1 notas de ontem}");
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    page.texto->insertPlainText(QStringLiteral("nota nova "));
+    page.dialogs->saveNames = {name};
+    page.dialogs->answers = {Answer::Save};
+    {
+        const lumedra::testing::FileSizeLimit limit(64);
+        page.button(QStringLiteral("Guardar"))->click();
+        page.dialogs->saveNames = {name};
+        QVERIFY(!page.form->maybeSave()); // "Guardar" on leaving fails too: the page stays
+    }
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(page.form->isModified());
+    const QString message = QStringLiteral("Lumedra: Houve um erro ao guardar o ficheiro  ") +
+                            QDir::toNativeSeparators(name) + QLatin1Char('\n') +
+                            QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.');
+    QCOMPARE(page.dialogs->messages, (QStringList{message, message}));
 }
 
 void TestEditor::open_data()
@@ -517,6 +568,7 @@ void TestEditor::open()
         page.dialogs->openNames.push_back(name);
     page.fileAction(QStringLiteral("Abrir"))->trigger();
 
+    QCOMPARE(QDir(page.dialogs->lastOpenFolder), QDir(page.folder.path()));
     QCOMPARE(page.dialogs->lastOpenFilter,
              QStringLiteral(
                  "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
