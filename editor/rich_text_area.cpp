@@ -23,6 +23,9 @@ namespace {
 
 constexpr double kPixelsPerCm = 96 / 2.54; // the document's pixels are at 96 dots per inch
 
+// Pasted text keeps the format of the paragraph it lands in.
+constexpr auto kPaste = rtf::RtfReader::Paragraphs::KeepTarget;
+
 const char* const kRtfTypes[] = {
     "text/rtf",
     "application/rtf",
@@ -425,11 +428,11 @@ void RichTextArea::insertFromMimeData(const QMimeData* source)
     for (const char* type : kRtfTypes) {
         const QString name = QString::fromLatin1(type);
         if (!done && source->hasFormat(name))
-            done = rtf::RtfReader::insert(source->data(name), c);
+            done = rtf::RtfReader::insert(source->data(name), c, kPaste);
     }
     if (!done && source->hasText()) {
         const QString text = source->text();
-        done = rtf::RtfReader::insert(bytesOf(text), c);
+        done = rtf::RtfReader::insert(bytesOf(text), c, kPaste);
         if (!done)
             c.insertText(text);
     }

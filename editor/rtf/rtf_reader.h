@@ -13,7 +13,8 @@ namespace lumedra::rtf {
 // a QTextDocument. It keeps bold, italic, underline, strikethrough, superscript and subscript,
 // font face, size and colour, paragraph alignment, indents (left, right, first line), space
 // before and after, line spacing (\sl with \slmult), bullets and numbered lists, and all text
-// (every code page named by the file, \uN with its fallback, surrogate pairs, the Symbol font).
+// (every code page named by the file, UTF-8 by \ansicpg65001 or a byte-order mark, \uN with its
+// fallback, surrogate pairs, the Symbol font), and each run's language (\lang, \deflang).
 // Pictures, objects, headers, footers, footnotes, fields' instructions and hidden text are
 // skipped; tables are read as text, one tab after each cell and one paragraph per row.
 //
@@ -35,12 +36,24 @@ public:
     // when the bytes are not RTF.
     static bool read(QByteArrayView rtf, QTextDocument* doc);
 
+    // What a fragment's paragraph formats do where it is inserted.
+    enum class Paragraphs {
+        // Every paragraph of the fragment brings its format: text up to the first \par joins
+        // the paragraph at the cursor, which takes that \par's format; a last paragraph without
+        // \par joins the text after the cursor, and its format applies there when the fragment
+        // sets one. The editor's line spacing rewrites paragraphs so.
+        FromFragment,
+        // Pasting, as word processors do: text up to the first \par joins the paragraph at the
+        // cursor, which keeps its own format (alignment, indents, bullet, spacing), so a
+        // fragment within one paragraph inserts characters only; the paragraphs after the
+        // first bring their own formats.
+        KeepTarget,
+    };
+
     // Replaces the cursor's selection with the RTF fragment's content and leaves the cursor
-    // after it. Text up to the fragment's first \par joins the paragraph at the cursor, which
-    // takes that \par's paragraph format; a last paragraph without \par joins the text after
-    // the cursor, and its paragraph format applies there when the fragment sets one. Returns
-    // false, changing nothing, when the bytes are not RTF.
-    static bool insert(QByteArrayView rtf, QTextCursor& cursor);
+    // after it. Returns false, changing nothing, when the bytes are not RTF.
+    static bool insert(QByteArrayView rtf, QTextCursor& cursor,
+                       Paragraphs paragraphs = Paragraphs::FromFragment);
 };
 
 } // namespace lumedra::rtf

@@ -143,6 +143,7 @@ private slots:
     void changeCase();
     void clipboard_data();
     void clipboard();
+    void pasteKeepsTheParagraph();
     void colour();
     void chooseFont();
     void leaving();
@@ -732,6 +733,37 @@ void TestEditor::clipboard()
     page.button(QStringLiteral("Cortar"))->click();
     QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("O nú de ouro")));
     QCOMPARE(clipboard->mimeData()->text(), QStringLiteral("mero"));
+}
+
+void TestEditor::pasteKeepsTheParagraph()
+{
+    // "Número " copied from a plain paragraph into a right-aligned, indented, bulleted one with
+    // a line spacing: the paragraph gets the characters and keeps its format.
+    Page page("{\\rtf1\\pard\\ql N\\'famero de ouro\\par\\pard\\ql Alvo}");
+    const int target = page.block(1).position();
+    page.select(target, target + 2);
+    page.button(QStringLiteral("Marcas"))->click();
+    page.button(QStringLiteral("AlinharDireita"))->click();
+    page.button(QStringLiteral("IndenteEsquerda"))->click();
+    page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions().at(1)->trigger(); // 750
+    const auto describe = [&page] {
+        const QTextBlockFormat f = page.block(1).blockFormat();
+        return QStringLiteral("%1 li=%2 sl=%3 list=%4")
+            .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
+            .arg(qRound(f.leftMargin()))
+            .arg(qRound(f.lineHeight() * 15))
+            .arg(page.block(1).textList() != nullptr);
+    };
+    const QString before = describe();
+    QCOMPARE(before,
+             QStringLiteral("%1 li=%2 sl=750 list=1").arg(int(Qt::AlignRight)).arg(qRound(kTwoCm)));
+
+    page.select(0, 7); // "Número "
+    page.button(QStringLiteral("Copiar"))->click();
+    page.select(target + 2, target + 2);
+    page.button(QStringLiteral("Colar"))->click();
+    QCOMPARE(page.block(1).text(), QStringLiteral("AlNúmero vo"));
+    QCOMPARE(describe(), before);
 }
 
 void TestEditor::colour()

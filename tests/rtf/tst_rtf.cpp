@@ -4,6 +4,7 @@
 #include "editor/rtf/rtf_writer.h"
 #include "rtf_describe.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+
+#include <limits>
 
 using lumedra::rtf::RtfReader;
 using lumedra::rtf::RtfWriter;
@@ -20,6 +23,7 @@ using rtftest::describeDocument;
 
 using Build = void (*)(QTextCursor&);
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(lumedra::rtf::RtfReader::Paragraphs)
 
 namespace {
 
@@ -75,10 +79,14 @@ private slots:
     void formats();
     void hostileInput_data();
     void hostileInput();
+    void readingIsLinear_data();
+    void readingIsLinear();
     void roundTrip_data();
     void roundTrip();
     void writerOutput_data();
     void writerOutput();
+    void languages_data();
+    void languages();
     void insertAtCursor_data();
     void insertAtCursor();
     void selectionRtf_data();
@@ -161,6 +169,30 @@ void TestRtf::decoding_data()
     QTest::newRow("an explicit empty last paragraph stays")
         << QByteArray("{\\rtf1 a\\par\\pard\\ql }") << u"a\n"_qs;
     QTest::newRow("text after the document's group") << QByteArray("{\\rtf1 a}b") << u"a"_qs;
+
+    // UTF-8: "olá" is written o, l, 0xC3 0xA1.
+    QTest::newRow("\\ansicpg65001: bytes as they stand")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001 ol\xc3\xa1 a\xc3\xa7\xc3\xa3o}")
+        << u"olá ação"_qs;
+    QTest::newRow("\\ansicpg65001: \\'hh bytes")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001 ol\\'c3\\'a1}") << u"olá"_qs;
+    QTest::newRow("\\ansicpg65001 with an ANSI font")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\f0 "
+                      "ol\xc3\xa1 \xe2\x82\xac}")
+        << u"olá €"_qs;
+    QTest::newRow("\\ansicpg65001: \\u with its fallback bytes")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001\\uc2 ol\\u225\\'c3\\'a1!}") << u"olá!"_qs;
+    QTest::newRow("\\ansicpg65001: a cut sequence")
+        << QByteArray("{\\rtf1\\ansicpg65001 a\xc3 b}") << u"a\uFFFD b"_qs;
+    QTest::newRow("\\ansicpg65001: a font name in UTF-8")
+        << QByteArray("{\\rtf1\\ansicpg65001{\\fonttbl{\\f0 Letra \xc3\x81gil;}}\\f0 x}")
+        << u"x"_qs;
+    QTest::newRow("a byte-order mark: bytes as they stand are UTF-8")
+        << QByteArray("\xef\xbb\xbf{\\rtf1\\ansi ol\xc3\xa1}") << u"olá"_qs;
+    QTest::newRow("a byte-order mark: \\'hh follows the code page")
+        << QByteArray("\xef\xbb\xbf{\\rtf1\\ansi\\ansicpg1252 \\'e1 \xc3\xa1}") << u"á á"_qs;
+    QTest::newRow("without a byte-order mark, bytes follow the code page")
+        << QByteArray("{\\rtf1\\ansi ol\xc3\xa1}") << u"olÃ¡"_qs;
 }
 
 void TestRtf::decoding()
@@ -370,6 +402,45 @@ void TestRtf::hostileInput()
     QCOMPARE(again.toPlainText(), doc.toPlainText());
 }
 
+void TestRtf::readingIsLinear_data()
+{
+    QTest::addColumn<QByteArray>("run"); // repeated in one paragraph
+    QTest::newRow("bold and plain runs") << QByteArray("{\\b ouro} e prata ");
+    QTest::newRow("font switches") << QByteArray("\\f0 x\\f1 y");
+}
+
+void TestRtf::readingIsLinear()
+{
+    // A paragraph of n format changes read in time proportional to n: eight times the runs may
+    // take about eight times as long, never the sixty-four of a cost that grows as their square.
+    QFETCH(QByteArray, run);
+    const auto file = [&run](int runs) {
+        return "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}}\\pard " +
+               run.repeated(runs) + "\\par}";
+    };
+    const auto time = [](const QByteArray& rtf) {
+        QElapsedTimer timer;
+        timer.start();
+        QTextDocument doc;
+        RtfReader::read(rtf, &doc);
+        return timer.nsecsElapsed();
+    };
+    const QByteArray small = file(2000);
+    const QByteArray large = file(16000);
+    // The fastest of a few turns taken in alternation, so that other work on the machine
+    // weighs on both sizes alike.
+    qint64 smallTime = std::numeric_limits<qint64>::max();
+    qint64 largeTime = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        smallTime = std::min(smallTime, time(small));
+        largeTime = std::min(largeTime, time(large));
+        if (largeTime > 2'000'000'000)
+            break; // slow enough to tell
+    }
+    const double ratio = double(largeTime) / double(smallTime);
+    QVERIFY2(ratio < 24, qPrintable(QStringLiteral("8x the runs took %1x as long").arg(ratio)));
+}
+
 void TestRtf::roundTrip_data()
 {
     QTest::addColumn<Build>("build");
@@ -540,28 +611,74 @@ void TestRtf::writerOutput()
         QVERIFY2(rtf.contains(part), part.constData());
 }
 
+void TestRtf::languages_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArrayList>("written"); // in the file written after reading
+
+    QTest::newRow("text without a language is European Portuguese")
+        << QByteArray("{\\rtf1 Ol\\'e1}") << QByteArrayList{"\\lang2070 Ol"};
+    QTest::newRow("a run keeps its own language")
+        << QByteArray("{\\rtf1 a{\\lang1033 b}c}")
+        << QByteArrayList{"\\lang2070 a", "\\lang1033 b", "\\lang2070 c"};
+    QTest::newRow("\\deflang is the language of runs without their own")
+        << QByteArray("{\\rtf1\\deflang1033 a{\\lang2070 b}}")
+        << QByteArrayList{"\\lang1033 a", "\\lang2070 b"};
+    QTest::newRow("\\plain goes back to \\deflang")
+        << QByteArray("{\\rtf1\\deflang1031\\lang1033 a\\plain b}")
+        << QByteArrayList{"\\lang1033 a", "\\lang1031 b"};
+}
+
+void TestRtf::languages()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArrayList, written);
+    QTextDocument doc;
+    QVERIFY(RtfReader::read(rtf, &doc));
+    const QByteArray out = RtfWriter::write(doc);
+    QVERIFY(out.contains("\\deflang2070"));
+    for (const QByteArray& part : written)
+        QVERIFY2(out.contains(part), out.constData());
+}
+
 void TestRtf::insertAtCursor_data()
 {
+    using Paragraphs = RtfReader::Paragraphs;
     QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<Paragraphs>("mode");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("paragraphs");
 
-    // Into "Olá mundo", a centred paragraph, after "Olá".
-    QTest::newRow("text only: the paragraph keeps its format")
-        << QByteArray("{\\rtf1 X}") << u"OláX mundo"_qs << QStringList{"centre"};
-    QTest::newRow("a paragraph format without \\par applies to the paragraph")
-        << QByteArray("{\\rtf1\\pard\\sl1100 X}") << u"OláX mundo"_qs
-        << QStringList{"left sl>=1100"};
-    QTest::newRow("\\par gives its format to the first part")
-        << QByteArray("{\\rtf1\\pard\\qr A\\par B}") << u"OláA\nB mundo"_qs
-        << QStringList{"right", "centre"};
+    // Into "Olá mundo", a centred paragraph with a 2-space line spacing, after "Olá".
+    const auto keep = Paragraphs::KeepTarget;
+    const auto bring = Paragraphs::FromFragment;
+    QTest::newRow("pasted text only: the paragraph keeps its format")
+        << QByteArray("{\\rtf1 X}") << keep << u"OláX mundo"_qs << QStringList{"centre sl>=1100"};
+    QTest::newRow("pasted within a paragraph: characters only")
+        << QByteArray("{\\rtf1\\pard\\qr\\li720\\sl450 {\\b X}}") << keep << u"OláX mundo"_qs
+        << QStringList{"centre sl>=1100"};
+    QTest::newRow("pasted paragraphs: those after the first bring their formats")
+        << QByteArray("{\\rtf1\\pard\\qr A\\par\\pard\\qj B\\par\\pard\\li720 C}") << keep
+        << u"OláA\nB\nC mundo"_qs << QStringList{"centre sl>=1100", "justify", "left li=720"};
+    QTest::newRow("pasted paragraphs ending with \\par: the rest keeps its format")
+        << QByteArray("{\\rtf1\\pard\\qr A\\par}") << keep << u"OláA\n mundo"_qs
+        << QStringList{"centre sl>=1100", "centre sl>=1100"};
+    QTest::newRow("fragment formats: text only keeps the paragraph's")
+        << QByteArray("{\\rtf1 X}") << bring << u"OláX mundo"_qs << QStringList{"centre sl>=1100"};
+    QTest::newRow("fragment formats: one without \\par applies to the paragraph")
+        << QByteArray("{\\rtf1\\pard\\sl450 X}") << bring << u"OláX mundo"_qs
+        << QStringList{"left sl>=450"};
+    QTest::newRow("fragment formats: \\par gives its format to the first part")
+        << QByteArray("{\\rtf1\\pard\\qr A\\par B}") << bring << u"OláA\nB mundo"_qs
+        << QStringList{"right", "centre sl>=1100"};
     QTest::newRow("not RTF changes nothing")
-        << QByteArray("X") << u"Olá mundo"_qs << QStringList{"centre"};
+        << QByteArray("X") << keep << u"Olá mundo"_qs << QStringList{"centre sl>=1100"};
 }
 
 void TestRtf::insertAtCursor()
 {
     QFETCH(QByteArray, fragment);
+    QFETCH(RtfReader::Paragraphs, mode);
     QFETCH(QString, text);
     QFETCH(QStringList, paragraphs);
 
@@ -569,10 +686,11 @@ void TestRtf::insertAtCursor()
     QTextCursor cursor(&doc);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
+    centred.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
     cursor.setBlockFormat(centred);
     cursor.insertText(u"Olá mundo"_qs);
     cursor.setPosition(3);
-    RtfReader::insert(fragment, cursor);
+    RtfReader::insert(fragment, cursor, mode);
     QCOMPARE(doc.toPlainText(), text);
     QStringList got;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
