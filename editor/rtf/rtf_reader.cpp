@@ -510,10 +510,12 @@ void mapSymbolCodes(QString& text, const QTextCharFormat& format)
     }
 }
 
-// One reading of RTF bytes into a document, at a cursor.
-class Parser {
+} // namespace
+
+// One reading of RTF bytes into a document, at a cursor, in one go or in slices.
+class RtfParser {
 public:
-    Parser(QTextCursor& cursor, bool wholeDocument, bool keepTarget = false)
+    RtfParser(QTextCursor& cursor, bool wholeDocument, bool keepTarget = false)
         : m_doc(cursor.document()), m_cursor(cursor), m_whole(wholeDocument),
           m_keepTarget(keepTarget)
     {
@@ -523,7 +525,14 @@ public:
 
     void run(QByteArrayView input)
     {
-        m_p = input.data();
+        begin(input);
+        advance(m_end);
+        finish();
+    }
+
+    void begin(QByteArrayView input)
+    {
+        m_begin = m_p = input.data();
         m_end = m_p + input.size();
         // A UTF-8 byte-order mark says how the file's own bytes are written: 8-bit text read as
         // it stands is UTF-8 (\'hh still follows the code page named in the file).
@@ -531,7 +540,13 @@ public:
         // The caller checked that "{\rtf" follows some white space or a byte-order mark.
         while (m_p < m_end && *m_p != '{')
             ++m_p;
-        while (!m_done && m_p < m_end) {
+    }
+
+    // Reads tokens until `limit` is passed; true when there is nothing left to read. A token
+    // (a text run, a skipped group) may end beyond the limit.
+    bool advance(const char* limit)
+    {
+        while (!m_done && m_p < limit) {
             const char c = *m_p;
             if (c == '{') {
                 ++m_p;
@@ -546,7 +561,32 @@ public:
                 text();
             }
         }
-        finish();
+        return m_done || m_p >= m_end;
+    }
+
+    qsizetype bytesRead() const { return m_p - m_begin; }
+
+    void finish()
+    {
+        if (!m_stack.empty())
+            flushBytes();
+        flushText();
+        const ParaProps para = currentPara();
+        resolveListText(para);
+        if (m_whole) {
+            // Word and LibreOffice end the last paragraph with \par: the empty paragraph after
+            // it is not the document's.
+            if (m_paragraphs > 0 && !m_paraWords && !m_paraContent &&
+                m_cursor.block().length() <= 1) {
+                m_cursor.deletePreviousChar();
+            } else {
+                applyParagraph(para);
+                if (m_cursor.block().length() <= 1)
+                    m_cursor.setBlockCharFormat(charFormat(m_stack.empty() ? m_endChr : g().chr));
+            }
+        } else if (m_paraWords && !(m_keepTarget && m_paragraphs == 0)) {
+            applyParagraph(para);
+        }
     }
 
 private:
@@ -1517,34 +1557,12 @@ private:
         ++m_paragraphs;
     }
 
-    void finish()
-    {
-        if (!m_stack.empty())
-            flushBytes();
-        flushText();
-        const ParaProps para = currentPara();
-        resolveListText(para);
-        if (m_whole) {
-            // Word and LibreOffice end the last paragraph with \par: the empty paragraph after
-            // it is not the document's.
-            if (m_paragraphs > 0 && !m_paraWords && !m_paraContent &&
-                m_cursor.block().length() <= 1) {
-                m_cursor.deletePreviousChar();
-            } else {
-                applyParagraph(para);
-                if (m_cursor.block().length() <= 1)
-                    m_cursor.setBlockCharFormat(charFormat(m_stack.empty() ? m_endChr : g().chr));
-            }
-        } else if (m_paraWords && !(m_keepTarget && m_paragraphs == 0)) {
-            applyParagraph(para);
-        }
-    }
-
     QTextDocument* m_doc;
     QTextCursor& m_cursor;
     const bool m_whole;
     const bool m_keepTarget; // the first paragraph keeps the format of the one at the cursor
 
+    const char* m_begin = nullptr;
     const char* m_p = nullptr;
     const char* m_end = nullptr;
     bool m_done = false;
@@ -1614,8 +1632,6 @@ private:
     bool m_fmtValid = false;
 };
 
-} // namespace
-
 bool RtfReader::looksLikeRtf(QByteArrayView bytes)
 {
     qsizetype i = 0;
@@ -1633,18 +1649,57 @@ bool RtfReader::read(QByteArrayView rtf, QTextDocument* doc)
 {
     if (!doc || !looksLikeRtf(rtf))
         return false;
-    const bool undo = doc->isUndoRedoEnabled();
+    RtfReader reading(QByteArray::fromRawData(rtf.data(), rtf.size()), doc);
+    reading.readSome(rtf.size());
+    return true;
+}
+
+RtfReader::RtfReader(const QByteArray& rtf, QTextDocument* doc) : m_rtf(rtf), m_doc(doc)
+{
+    if (!doc || !looksLikeRtf(m_rtf))
+        return;
+    m_undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
-    QTextCursor cursor(doc);
+    m_cursor = QTextCursor(doc);
     // One edit block around the whole reading: without it every run of text lays out its whole
     // paragraph again, and a paragraph of many format changes costs the square of their number.
-    cursor.beginEditBlock();
-    Parser(cursor, true).run(rtf);
-    cursor.endEditBlock();
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(false);
+    m_cursor.beginEditBlock();
+    m_parser = std::make_unique<RtfParser>(m_cursor, true);
+    m_parser->begin(m_rtf);
+}
+
+RtfReader::~RtfReader()
+{
+    if (m_parser)
+        end(); // a reading given up: the document holds what was read
+}
+
+bool RtfReader::readSome(qsizetype bytes)
+{
+    if (!m_parser)
+        return true;
+    const qsizetype left = m_rtf.size() - m_parser->bytesRead();
+    if (!m_parser->advance(m_rtf.constData() + m_parser->bytesRead() + std::min(bytes, left)))
+        return false;
+    m_parser->finish();
+    end();
     return true;
+}
+
+double RtfReader::progress() const
+{
+    if (!m_parser || m_rtf.isEmpty())
+        return 1;
+    return double(m_parser->bytesRead()) / double(m_rtf.size());
+}
+
+void RtfReader::end()
+{
+    m_parser.reset();
+    m_cursor.endEditBlock();
+    m_doc->setUndoRedoEnabled(m_undo);
+    m_doc->setModified(false);
 }
 
 bool RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor, Paragraphs paragraphs)
@@ -1653,7 +1708,7 @@ bool RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor, Paragraphs parag
         return false;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    Parser(cursor, false, paragraphs == Paragraphs::KeepTarget).run(rtf);
+    RtfParser(cursor, false, paragraphs == Paragraphs::KeepTarget).run(rtf);
     cursor.endEditBlock();
     return true;
 }

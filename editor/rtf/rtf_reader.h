@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
+#include <QTextCursor>
+#include <QTextDocument>
 
-class QTextCursor;
-class QTextDocument;
+#include <memory>
 
 namespace lumedra::rtf {
+
+class RtfParser;
 
 // Reads RTF, as Word, LibreOffice, WordPad, TextEdit, pandoc and our own writer produce it, into
 // a QTextDocument. It keeps bold, italic, underline, strikethrough, superscript and subscript,
@@ -22,6 +25,9 @@ namespace lumedra::rtf {
 // to kMaxDepth (deeper groups are skipped, without recursion), \bin counts are clamped to the
 // bytes left, numbers saturate at 32 bits. Only input that is not RTF at all (it must begin with
 // "{\rtf" after optional white space) is refused.
+//
+// Reading is linear in the input's size. A whole document can also be read a slice at a time,
+// by an object of this class, for a caller that keeps its window live meanwhile.
 //
 // Units: RTF measures in twips; the document gets pixels at 96 dots per inch (15 twips a pixel)
 // and font sizes in points.
@@ -54,6 +60,28 @@ public:
     // after it. Returns false, changing nothing, when the bytes are not RTF.
     static bool insert(QByteArrayView rtf, QTextCursor& cursor,
                        Paragraphs paragraphs = Paragraphs::FromFragment);
+
+    // A reading of a whole document, as read() does it, a slice at a time: the document is
+    // cleared, and holds the whole file once readSome() has returned true. Bytes that are not
+    // RTF (check looksLikeRtf() first) read nothing and leave the document as it was.
+    RtfReader(const QByteArray& rtf, QTextDocument* doc);
+    ~RtfReader();
+    RtfReader(const RtfReader&) = delete;
+    RtfReader& operator=(const RtfReader&) = delete;
+
+    // Reads on through about `bytes` more bytes of the input; true once all of it is read.
+    bool readSome(qsizetype bytes);
+    // How much of the input is read, from 0 to 1.
+    double progress() const;
+
+private:
+    void end();
+
+    QByteArray m_rtf;
+    QTextDocument* m_doc;
+    QTextCursor m_cursor;
+    std::unique_ptr<RtfParser> m_parser;
+    bool m_undo = true;
 };
 
 } // namespace lumedra::rtf

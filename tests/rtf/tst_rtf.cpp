@@ -79,6 +79,8 @@ private slots:
     void formats();
     void hostileInput_data();
     void hostileInput();
+    void readingInSlices_data();
+    void readingInSlices();
     void readingIsLinear_data();
     void readingIsLinear();
     void roundTrip_data();
@@ -400,6 +402,40 @@ void TestRtf::hostileInput()
     QTextDocument again;
     QVERIFY(RtfReader::read(RtfWriter::write(doc), &again));
     QCOMPARE(again.toPlainText(), doc.toPlainText());
+}
+
+void TestRtf::readingInSlices_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    for (const char* name : {"editor-features.rtf", "libreoffice.rtf", "pandoc.rtf"})
+        QTest::newRow(name) << fixture(name);
+    QTest::newRow("Word-style header and lists")
+        << kWordHeader + "\\pard\\ls1{\\listtext\\f1\\u-3913\\'b7\\tab}Um\\par\\f2\\'e3}";
+    QTest::newRow("UTF-8 after a byte-order mark")
+        << QByteArray("\xef\xbb\xbf{\\rtf1 ol\xc3\xa1 {\\b a\xc3\xa7\xc3\xa3o}\\par}");
+}
+
+void TestRtf::readingInSlices()
+{
+    // A few bytes at a time, the reading gives the document that one reading gives.
+    QFETCH(QByteArray, rtf);
+    QTextDocument whole;
+    QVERIFY(RtfReader::read(rtf, &whole));
+    QTextDocument sliced;
+    sliced.setPlainText(QStringLiteral("o que lá estava"));
+    RtfReader reading(rtf, &sliced);
+    double progress = 0;
+    int slices = 1;
+    while (!reading.readSome(7)) {
+        QVERIFY(reading.progress() >= progress);
+        progress = reading.progress();
+        ++slices;
+    }
+    QVERIFY(slices > 3);
+    QCOMPARE(reading.progress(), 1.0);
+    QCOMPARE(describeDocument(sliced), describeDocument(whole));
+    QCOMPARE(RtfWriter::write(sliced), RtfWriter::write(whole));
+    QVERIFY(!sliced.isModified() && !sliced.isUndoAvailable());
 }
 
 void TestRtf::readingIsLinear_data()
