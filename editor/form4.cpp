@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "editor/form4.h"
 
+#include "editor/document_loader.h"
 #include "editor/form6.h"
 #include "editor/line_spacing.h"
 #include "editor/rich_text_area.h"
@@ -18,10 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumedra::editor {
 
@@ -144,10 +148,22 @@ Form4::Form4(QWidget* parent)
     connect(m_texto, &QTextEdit::selectionChanged, this, &Form4::showSelectionFormat);
     connect(this, &ui::PageWindow::closeRequested, this, &Form4::leaveRequested);
 
+    m_loader = new DocumentLoader(this);
+    m_loader->setObjectName(QStringLiteral("DocumentLoader"));
+    connect(m_loader, &DocumentLoader::finished, this, &Form4::loadingFinished);
+    connect(m_loader, &DocumentLoader::slow, this, &Form4::showProgress);
+    connect(m_loader, &DocumentLoader::progressed, this, [this] {
+        if (m_progress)
+            m_progress->setValue(int(m_loader->progress() * 1000));
+    });
+
     load();
 }
 
-Form4::~Form4() = default;
+Form4::~Form4()
+{
+    delete m_form6; // before the area it searches and the dialogs it shows
+}
 
 bool Form4::isModified() const
 {
@@ -158,7 +174,7 @@ bool Form4::maybeSave()
 {
     if (!isModified())
         return true;
-    switch (m_dialogs->askToSave(this)) {
+    switch (m_dialogs->askToSave(dialogParent())) {
     case Dialogs::SaveAnswer::Save: return saveCommentsFile();
     case Dialogs::SaveAnswer::Discard: return true;
     case Dialogs::SaveAnswer::Cancel: break;
@@ -168,9 +184,29 @@ bool Form4::maybeSave()
 
 void Form4::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
-    if (m_form6)
-        delete m_form6; // it shows the dialogs it was given
     m_dialogs = std::move(dialogs);
+}
+
+QWidget* Form4::dialogParent()
+{
+    // The find dialog stays above every window; what is shown as its child stays above it.
+    if (m_form6 && m_form6->isVisible())
+        return m_form6;
+    return this;
+}
+
+void Form4::showEvent(QShowEvent* event)
+{
+    ui::PageWindow::showEvent(event);
+    if (!m_notice.isEmpty())
+        QTimer::singleShot(0, this, &Form4::showNotice); // over the page, once it is up
+}
+
+void Form4::showNotice()
+{
+    const QString notice = std::exchange(m_notice, QString());
+    if (!notice.isEmpty() && isVisible())
+        m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle, notice);
 }
 
 void Form4::buildMenus()
@@ -291,10 +327,107 @@ void Form4::load()
     m_texto->setSelFontName(face);
 
     const QString local = QDir::current().filePath(kCommentsFile);
-    if (!(QFileInfo::exists(local) && m_texto->loadFile(local)))
-        m_texto->loadFile(kShippedComments);
-    m_texto->document()->setModified(false);
+    if (QFileInfo::exists(local))
+        startLoading(local, Loading::PageLoad);
+    else
+        loadShippedComments();
+}
+
+void Form4::loadShippedComments()
+{
+    m_texto->loadFile(kShippedComments);
     showSelectionFormat();
+}
+
+void Form4::startLoading(const QString& path, Loading purpose)
+{
+    m_loading = purpose;
+    m_loadingPath = path;
+    QString reason;
+    if (!m_loader->start(path, m_texto->document()->defaultFont(), &reason)) {
+        loadingFailed(reason);
+        return;
+    }
+    // A small file is read by now; a large one goes on between the window's events, and the
+    // page's controls wait for it (the window itself still repaints, and its menus work).
+    if (m_loader->isReading())
+        content()->setEnabled(false);
+}
+
+void Form4::loadingFinished(QTextDocument* document)
+{
+    if (m_progress) {
+        // Qt lays the text out at once, at its own pace: say so while it does.
+        m_progress->setLabelText(QStringLiteral("A dispor o texto no ecrã…"));
+        m_progress->setCancelButton(nullptr);
+        m_progress->setValue(m_progress->maximum());
+        m_progress->repaint();
+    }
+    m_texto->adoptDocument(document);
+    closeProgress();
+    content()->setEnabled(true);
+    showSelectionFormat();
+}
+
+void Form4::loadingFailed(const QString& reason)
+{
+    const QString name = QDir::toNativeSeparators(m_loadingPath);
+    if (m_loading == Loading::Open) {
+        m_dialogs->message(dialogParent(), QMessageBox::NoIcon, kApplicationTitle,
+                           QStringLiteral("Houve um erro na abertura do ficheiro  ") + name);
+        return;
+    }
+    // The reader's own notes are never replaced unasked: the file stays as it is, the shipped
+    // text is shown, and the page says why when it is shown.
+    m_notice = QStringLiteral("Houve um erro na abertura do ficheiro  %1\n%2.\n"
+                              "Mostra-se o texto que acompanha o programa; o ficheiro "
+                              "ficou como estava.")
+                   .arg(name, reason);
+    loadShippedComments();
+    if (isVisible())
+        QTimer::singleShot(0, this, &Form4::showNotice);
+}
+
+void Form4::cancelLoading()
+{
+    if (!m_loader->isReading())
+        return;
+    m_loader->cancel();
+    closeProgress();
+    content()->setEnabled(true);
+    if (m_loading == Loading::PageLoad)
+        loadShippedComments(); // the page had nothing before
+}
+
+void Form4::showProgress()
+{
+    if (m_progress || !m_loader->isReading() || !isVisible())
+        return;
+    m_progress = new QProgressDialog(this);
+    m_progress->setObjectName(QStringLiteral("progresso"));
+    m_progress->setWindowTitle(kApplicationTitle);
+    m_progress->setLabelText(QStringLiteral("A abrir o ficheiro  ") +
+                             QDir::toNativeSeparators(m_loadingPath));
+    m_progress->setCancelButtonText(QStringLiteral("Cancelar"));
+    m_progress->setRange(0, 1000);
+    m_progress->setMinimumDuration(0);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    // Not modal: a modal one would run the event loop inside setValue(). The page's controls
+    // wait while the file is read; its menus still work.
+    m_progress->setValue(int(m_loader->progress() * 1000));
+    connect(m_progress, &QProgressDialog::canceled, this, &Form4::cancelLoading);
+    m_progress->show();
+}
+
+void Form4::closeProgress()
+{
+    if (!m_progress)
+        return;
+    m_progress->disconnect(this);
+    m_progress->deleteLater();
+    m_progress->hide();
+    m_progress = nullptr;
 }
 
 void Form4::buttonClicked(ToolbarButton* b)
@@ -327,7 +460,7 @@ void Form4::buttonClicked(ToolbarButton* b)
     } else if (key == QStringLiteral("Minúsculas")) {
         m_texto->changeSelCase(false);
     } else if (key == QLatin1String("Cor")) {
-        if (const auto color = m_dialogs->color(this, m_lastColor)) {
+        if (const auto color = m_dialogs->color(dialogParent(), m_lastColor)) {
             m_lastColor = *color;
             m_texto->setSelColor(*color);
         }
@@ -359,7 +492,7 @@ void Form4::buttonClicked(ToolbarButton* b)
         m_texto->setSelRightIndent(kIndentCm);
         m_texto->setSelStart(1);
     } else if (key == QLatin1String("Imprimir")) {
-        m_dialogs->print(this, m_texto->document());
+        m_dialogs->print(dialogParent(), m_texto->document());
     }
     // "EspaçoLinhas": the spacings are chosen from its menu.
     b->setMixed(false);
@@ -442,41 +575,37 @@ void Form4::showSelectionFormat()
 
 void Form4::openCommentsFile()
 {
+    cancelLoading(); // a file still being read gives way
     if (!maybeSave())
         return; // notes are not replaced without a question
     // The dialogs start where the comments are loaded from, so that notes saved where they
     // suggest are found at the next visit.
-    const QString name = m_dialogs->openFileName(this, QDir::currentPath(), kOpenFilter);
+    const QString name = m_dialogs->openFileName(dialogParent(), QDir::currentPath(), kOpenFilter);
     if (name.isEmpty())
         return;
-    if (!m_texto->loadFile(name)) {
-        m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
-                           QStringLiteral("Houve um erro na abertura do ficheiro  ") +
-                               QDir::toNativeSeparators(name));
-        return;
-    }
-    showSelectionFormat();
+    startLoading(name, Loading::Open);
 }
 
 bool Form4::saveCommentsFile()
 {
     const QString folder = QDir::currentPath(); // where the comments are loaded from
     for (;;) {
-        QString name = m_dialogs->saveFileName(this, folder, kSaveFilter, QStringLiteral("rtf"));
+        QString name =
+            m_dialogs->saveFileName(dialogParent(), folder, kSaveFilter, QStringLiteral("rtf"));
         if (name.isEmpty())
             return false;
         const QString suffix = QFileInfo(name).suffix();
         if (suffix.isEmpty()) {
             name += QStringLiteral(".rtf");
         } else if (suffix.compare(QLatin1String("rtf"), Qt::CaseInsensitive) != 0) {
-            m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
+            m_dialogs->message(dialogParent(), QMessageBox::NoIcon, kApplicationTitle,
                                QStringLiteral("Essa extensão não é permitida."));
             continue;
         }
         QString reason;
         if (!m_texto->saveFile(name, &reason)) {
             // The file on disk is as it was, and the notes stay unsaved.
-            m_dialogs->message(this, QMessageBox::Warning, kApplicationTitle,
+            m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle,
                                QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
                                    QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +
                                    QLatin1Char('.'));
@@ -488,7 +617,7 @@ bool Form4::saveCommentsFile()
 
 void Form4::chooseFont()
 {
-    const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(this, m_lastFont);
+    const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(dialogParent(), m_lastFont);
     if (!choice)
         return;
     m_lastFont = *choice;
@@ -513,7 +642,8 @@ void Form4::chooseFont()
 void Form4::showFindDialog()
 {
     if (!m_form6)
-        m_form6 = new Form6(m_texto, m_dialogs.get(), this);
+        m_form6 = new Form6(
+            m_texto, [this]() -> Dialogs& { return *m_dialogs; }, this);
     m_form6->showForSearch();
 }
 

@@ -377,10 +377,16 @@ bool RichTextArea::loadRtf(const QByteArray& rtf)
         delete doc;
         return false;
     }
-    setDocument(doc); // the previous document, a child of this area, goes with it
-    doc->setModified(false);
-    moveCursor(QTextCursor::Start);
+    adoptDocument(doc);
     return true;
+}
+
+void RichTextArea::adoptDocument(QTextDocument* document)
+{
+    document->setParent(this);
+    setDocument(document); // the previous document, a child of this area, goes with it
+    document->setModified(false);
+    moveCursor(QTextCursor::Start);
 }
 
 bool RichTextArea::saveFile(const QString& path, QString* reason)

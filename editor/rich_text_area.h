@@ -69,6 +69,9 @@ public:
     // file cannot be read or is not RTF.
     bool loadFile(const QString& path);
     bool loadRtf(const QByteArray& rtf);
+    // Makes a document read elsewhere the area's own, unmodified, with the insertion point at
+    // its start; the previous document goes.
+    void adoptDocument(QTextDocument* document);
     // Writes the whole document as RTF, atomically: a failed save leaves the file as it was
     // and the document unsaved, and gives the system's reason in `reason`.
     bool saveFile(const QString& path, QString* reason = nullptr);
