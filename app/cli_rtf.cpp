@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/cli.h"
 
+#include "app/startup.h"
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
 #include "files/save_file.h"
@@ -46,6 +47,9 @@ int readRtf(const QString& name, QTextDocument* doc)
 
 int rtfCommand(const QStringList& args)
 {
+    // The reasons of a failed read or write in European Portuguese, as the program gives them.
+    setUpMessages();
+    installQtTranslations();
     const QString command = args.value(0);
     if (command == QLatin1String("text") && args.size() == 2) {
         QTextDocument doc;

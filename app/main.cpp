@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     if (auto status = lumedra::app::runCommandLine(argc, argv))
         return *status;
+    lumedra::app::setUpLocale();
     QApplication app(argc, argv);
     lumedra::app::setUpApplication(app);
     lumedra::app::Navigator navigator;

@@ -3,6 +3,7 @@
 #include "editor/form4.h"
 
 #include "editor/document_loader.h"
+#include "editor/font_families.h"
 #include "editor/form6.h"
 #include "editor/line_spacing.h"
 #include "editor/rich_text_area.h"
@@ -301,15 +302,7 @@ void Form4::load()
 {
     // Every screen font, in alphabetical order; the 89th is chosen, or the default face where
     // there are fewer.
-    QStringList families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
-    }
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    families.erase(std::unique(families.begin(), families.end()), families.end());
+    const QStringList families = screenFontFamilies();
     m_tipoLetra->addItems(families);
     QString face;
     if (families.size() > 88) {
@@ -416,6 +409,9 @@ void Form4::showProgress()
     // Not modal: a modal one would run the event loop inside setValue(). The page's controls
     // wait while the file is read; its menus still work.
     m_progress->setValue(int(m_loader->progress() * 1000));
+    // Above the find dialog too, while that is shown; not its child, as it may be closed.
+    if (m_form6 && m_form6->isVisible())
+        m_progress->setWindowFlag(Qt::WindowStaysOnTopHint);
     connect(m_progress, &QProgressDialog::canceled, this, &Form4::cancelLoading);
     m_progress->show();
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 namespace {
@@ -44,6 +45,14 @@ class TestCommandLine : public QObject {
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
+    void initTestCase()
+    {
+        // The program gives the system's reasons in European Portuguese where the system has
+        // them (libc-l10n); so does this test when it words them, before it first does.
+        qputenv("LANGUAGE", "pt_PT:pt");
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+
     void helpAndVersion()
     {
         const Run help = program({QStringLiteral("--help")});
