@@ -372,10 +372,13 @@ void Form4::loadingFailed(const QString& reason)
     }
     // The reader's own notes are never replaced unasked: the file stays as it is, the shipped
     // text is shown, and the page says why when it is shown.
+    QString why = reason;
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper(); // a sentence of its own
     m_notice = QStringLiteral("Houve um erro na abertura do ficheiro  %1\n%2.\n"
                               "Mostra-se o texto que acompanha o programa; o ficheiro "
                               "ficou como estava.")
-                   .arg(name, reason);
+                   .arg(name, why);
     loadShippedComments();
     if (isVisible())
         QTimer::singleShot(0, this, &Form4::showNotice);

@@ -199,9 +199,9 @@ void TestEditor::unreadableNotes_data()
     QTest::addColumn<QByteArray>("commentsFile"); // null: a folder of that name
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("not RTF") << QByteArray("não é RTF") << "o ficheiro não é um documento RTF";
-    QTest::newRow("empty") << QByteArray("") << "o ficheiro está vazio";
-    QTest::newRow("a folder") << QByteArray() << "é uma pasta, não um ficheiro";
+    QTest::newRow("not RTF") << QByteArray("não é RTF") << "O ficheiro não é um documento RTF";
+    QTest::newRow("empty") << QByteArray("") << "O ficheiro está vazio";
+    QTest::newRow("a folder") << QByteArray() << "É uma pasta, não um ficheiro";
     if (geteuid() != 0) // the superuser reads whatever the permissions say
         QTest::newRow("no permission") << QByteArray("{\\rtf1 x}") << "Permissão negada";
 }
