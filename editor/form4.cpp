@@ -22,8 +22,10 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -39,6 +41,8 @@ const QString kOpenFilter =
     QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
 const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
 constexpr double kIndentCm = 2;
+// Characters of one paragraph that Qt takes about a second to lay out.
+constexpr int kLongParagraph = 400'000;
 
 // The toolbar is 360 twips high; its buttons 345 x 330 twips (16-pixel pictures); a gap of
 // three empty placeholder slots separates the groups.
@@ -343,20 +347,50 @@ void Form4::startLoading(const QString& path, Loading purpose)
     }
     // A small file is read by now; a large one goes on between the window's events, and the
     // page's controls wait for it (the window itself still repaints, and its menus work).
-    if (m_loader->isReading())
+    if (m_loader->isReading() || m_readDocument)
         content()->setEnabled(false);
 }
 
 void Form4::loadingFinished(QTextDocument* document)
 {
-    if (m_progress) {
-        // Qt lays the text out at once, at its own pace: say so while it does.
+    m_readDocument.reset(document);
+    // Qt lays out each paragraph in one piece of work, a few microseconds a character, once the
+    // document is shown: a very long paragraph keeps the window waiting (a 50 MB one, minutes).
+    // Say so before it starts, since nothing is painted while it runs.
+    int longest = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length());
+    m_slowToLayOut = longest > kLongParagraph;
+    if (m_slowToLayOut && isVisible()) {
+        if (!m_progress)
+            makeProgressDialog();
         m_progress->setLabelText(QStringLiteral("A dispor o texto no ecrã…"));
         m_progress->setCancelButton(nullptr);
         m_progress->setValue(m_progress->maximum());
-        m_progress->repaint();
+        m_waitForProgress.start();
     }
-    m_texto->adoptDocument(document);
+    showReadDocument();
+}
+
+void Form4::showReadDocument()
+{
+    if (!m_readDocument)
+        return;
+    // The message must be on the screen before the window stops: a turn or a few of the event
+    // loop, until the window system has shown it (half a second at most).
+    if (m_progress && m_waitForProgress.isValid() && m_waitForProgress.elapsed() < 500 &&
+        !(m_progress->windowHandle() && m_progress->windowHandle()->isExposed())) {
+        QTimer::singleShot(10, this, &Form4::showReadDocument);
+        return;
+    }
+    if (m_progress)
+        m_progress->repaint();
+    if (m_slowToLayOut)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_texto->adoptDocument(m_readDocument.release());
+    if (m_slowToLayOut)
+        QApplication::restoreOverrideCursor();
+    m_waitForProgress.invalidate();
     closeProgress();
     content()->setEnabled(true);
     showSelectionFormat();
@@ -386,9 +420,10 @@ void Form4::loadingFailed(const QString& reason)
 
 void Form4::cancelLoading()
 {
-    if (!m_loader->isReading())
+    if (!m_loader->isReading() && !m_readDocument)
         return;
     m_loader->cancel();
+    m_readDocument.reset();
     closeProgress();
     content()->setEnabled(true);
     if (m_loading == Loading::PageLoad)
@@ -399,6 +434,11 @@ void Form4::showProgress()
 {
     if (m_progress || !m_loader->isReading() || !isVisible())
         return;
+    makeProgressDialog();
+}
+
+void Form4::makeProgressDialog()
+{
     m_progress = new QProgressDialog(this);
     m_progress->setObjectName(QStringLiteral("progresso"));
     m_progress->setWindowTitle(kApplicationTitle);

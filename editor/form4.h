@@ -5,8 +5,10 @@
 #include "editor/dialogs.h"
 #include "ui/page_window.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QTextDocument>
 
 #include <memory>
 #include <optional>
@@ -15,7 +17,6 @@ class QComboBox;
 class QMenu;
 class QProgressDialog;
 class QPushButton;
-class QTextDocument;
 
 namespace lumedra::editor {
 
@@ -41,7 +42,9 @@ class ToolbarButton;
 //   so, in one message when the page is shown, and left untouched; the shipped text is shown;
 // - files are read a slice at a time between turns of the event loop: the window repaints
 //   meanwhile, and a reading that takes longer than a second shows its progress with
-//   "Cancelar", which leaves the document as it was; the page's controls wait meanwhile;
+//   "Cancelar", which leaves the document as it was; the page's controls wait meanwhile. Qt
+//   then lays the text out, a paragraph in one piece of work: before a very long paragraph
+//   the page says so, as the window waits for it;
 // - while the find dialog, which stays above every window, is open, the page's questions and
 //   dialogs are its children, so that the window manager keeps them above it.
 //
@@ -80,9 +83,11 @@ private:
     void loadShippedComments();
     void startLoading(const QString& path, Loading purpose);
     void loadingFinished(QTextDocument* document);
+    void showReadDocument();
     void loadingFailed(const QString& reason);
     void cancelLoading();
     void showProgress();
+    void makeProgressDialog();
     void closeProgress();
     void showNotice();
     // Where the page's dialogs go: above the find dialog while it is shown.
@@ -115,6 +120,9 @@ private:
     Loading m_loading = Loading::PageLoad;
     QString m_loadingPath;
     QPointer<QProgressDialog> m_progress;
+    std::unique_ptr<QTextDocument> m_readDocument; // read, about to be shown
+    bool m_slowToLayOut = false;
+    QElapsedTimer m_waitForProgress;
     QString m_notice; // said when the page is next shown
     QColor m_lastColor = Qt::black;
     Dialogs::FontChoice m_lastFont;

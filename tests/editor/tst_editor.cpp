@@ -165,6 +165,7 @@ private slots:
     void openAsksFirst();
     void openingShowsProgress_data();
     void openingShowsProgress();
+    void longParagraphIsAnnounced();
     void maybeSave_data();
     void maybeSave();
     void margens();
@@ -746,6 +747,32 @@ void TestEditor::openingShowsProgress()
         QVERIFY(!page.form->isModified());
     }
     QVERIFY(page.dialogs->messages.isEmpty());
+}
+
+void TestEditor::longParagraphIsAnnounced()
+{
+    // Qt lays out a paragraph in one piece of work: before a very long one the page says so,
+    // once its message is on the screen, and only then shows the text.
+    Page page(kSample);
+    page.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
+    const QString name = page.path(QStringLiteral("parágrafo.rtf"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi " + QByteArray("ouro ").repeated(100'000) + "}");
+    }
+    const QString before = page.texto->toPlainText();
+    page.dialogs->openNames = {name};
+    page.button(QStringLiteral("Abrir"))->click();
+    auto* progress = page.form->findChild<QProgressDialog*>();
+    QVERIFY(progress);
+    QCOMPARE(progress->labelText(), QStringLiteral("A dispor o texto no ecrã…"));
+    QCOMPARE(page.texto->toPlainText(), before); // not yet
+    QTRY_VERIFY_WITH_TIMEOUT(page.form->content()->isEnabled(), 60000);
+    QCOMPARE(page.texto->document()->blockCount(), 1);
+    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("ouro ouro")));
+    QTRY_VERIFY(!page.form->findChild<QProgressDialog*>());
 }
 
 void TestEditor::maybeSave_data()
