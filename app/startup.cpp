@@ -19,8 +19,10 @@ namespace lumedra::app {
 
 namespace {
 
-// LC_ALL as the reader had it, while the environment says pt_PT for Qt to read.
+// LC_ALL as the reader had it, while the environment says pt_PT for Qt to read, and the C
+// library's numbers as the reader had them.
 std::optional<QByteArray> g_readersLcAll;
+QByteArray g_readersNumeric;
 bool g_lcAllChanged = false;
 
 bool isPlainC(const char* locale)
@@ -33,6 +35,7 @@ bool isPlainC(const char* locale)
 void setUpLocale()
 {
     std::setlocale(LC_ALL, ""); // the reader's own locale, and the character set of file names
+    g_readersNumeric = std::setlocale(LC_NUMERIC, nullptr);
     g_readersLcAll = qEnvironmentVariableIsSet("LC_ALL")
                          ? std::optional<QByteArray>(qgetenv("LC_ALL"))
                          : std::nullopt;
@@ -72,6 +75,9 @@ void setUpApplication(QApplication& app)
             qputenv("LC_ALL", *g_readersLcAll);
         else
             qunsetenv("LC_ALL");
+        // Where pt_PT.UTF-8 is installed the C library took it: its numbers stay the reader's,
+        // as the canvas writes them with printf.
+        std::setlocale(LC_NUMERIC, g_readersNumeric.constData());
         g_lcAllChanged = false;
     }
     setUpMessages();

@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cstdio>
 #include <functional>
 
 #include <langinfo.h>
@@ -190,6 +191,13 @@ void TestDialogTexts::locale()
     QCOMPARE(QString::fromLatin1(nl_langinfo(CODESET)).toUpper().remove(QLatin1Char('-')),
              QStringLiteral("UTF8"));
     QVERIFY(qgetenv("LC_ALL") != "pt_PT.UTF-8");
+    // Numbers written with printf (the canvas's) keep the reader's decimal point.
+    if (!qEnvironmentVariableIsSet("LC_ALL") && !qEnvironmentVariableIsSet("LC_NUMERIC") &&
+        qgetenv("LANG").startsWith('C')) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%.1f", 1.5);
+        QCOMPARE(QByteArray(number), QByteArray("1.5"));
+    }
     const QByteArray name = m_folder.filePath(QStringLiteral("comentários 1.rtf")).toUtf8();
     FILE* c = std::fopen(name.constData(), "w");
     QVERIFY(c);
