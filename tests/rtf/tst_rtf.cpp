@@ -4,7 +4,6 @@
 #include "editor/rtf/rtf_writer.h"
 #include "rtf_describe.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <ctime>
 #include <limits>
 
 using lumedra::rtf::RtfReader;
@@ -447,34 +447,37 @@ void TestRtf::readingIsLinear_data()
 
 void TestRtf::readingIsLinear()
 {
-    // A paragraph of n format changes read in time proportional to n: eight times the runs may
-    // take about eight times as long, never the sixty-four of a cost that grows as their square.
+    // The cost of a paragraph grows with its format changes, not with their square: one
+    // paragraph of 16 000 runs reads in about the time of the same runs as 8 paragraphs of
+    // 2 000; a cost that grew as the square of a paragraph's runs would make it 8 times as long.
     QFETCH(QByteArray, run);
-    const auto file = [&run](int runs) {
-        return "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}}\\pard " +
-               run.repeated(runs) + "\\par}";
-    };
+    const QByteArray header =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}}\\pard ";
+    const QByteArray onePara = header + run.repeated(16000) + "\\par}";
+    const QByteArray eightParas = header + (run.repeated(2000) + "\\par ").repeated(8) + "}";
+    // The processor time of the reading alone, so that other work on the machine counts
+    // for neither.
     const auto time = [](const QByteArray& rtf) {
-        QElapsedTimer timer;
-        timer.start();
+        const auto now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+        };
+        const qint64 start = now();
         QTextDocument doc;
         RtfReader::read(rtf, &doc);
-        return timer.nsecsElapsed();
+        return now() - start;
     };
-    const QByteArray small = file(2000);
-    const QByteArray large = file(16000);
-    // The fastest of a few turns taken in alternation, so that other work on the machine
-    // weighs on both sizes alike.
-    qint64 smallTime = std::numeric_limits<qint64>::max();
-    qint64 largeTime = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
-        smallTime = std::min(smallTime, time(small));
-        largeTime = std::min(largeTime, time(large));
-        if (largeTime > 2'000'000'000)
+    qint64 oneTime = std::numeric_limits<qint64>::max();
+    qint64 eightTime = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) { // the fastest of a few turns, taken in alternation
+        eightTime = std::min(eightTime, time(eightParas));
+        oneTime = std::min(oneTime, time(onePara));
+        if (oneTime > 2'000'000'000)
             break; // slow enough to tell
     }
-    const double ratio = double(largeTime) / double(smallTime);
-    QVERIFY2(ratio < 24, qPrintable(QStringLiteral("8x the runs took %1x as long").arg(ratio)));
+    const double ratio = double(oneTime) / double(eightTime);
+    QVERIFY2(ratio < 3, qPrintable(QStringLiteral("one paragraph took %1x as long").arg(ratio)));
 }
 
 void TestRtf::roundTrip_data()
