@@ -131,8 +131,9 @@ struct Parabolas {
 };
 constexpr std::array<int, 4> kParabolaColors = {11, 12, 9, 13};
 
-// The four parabolas, cut off above y = 6, and a ball at each positive root. Drawn in one go,
-// without a gate, with the buttons left enabled: a click cannot come while it draws.
+// The four parabolas, cut off above y = 6, and a ball at each positive root. Drawn in one go
+// (about a millisecond), with no gate and no pause and the buttons left as they are: the script
+// never yields, so no click can come in while it draws.
 StepScript parabolas(ConstructionHost& page, Parabolas f)
 {
     Canvas& c = page.Picture1();

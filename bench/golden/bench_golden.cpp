@@ -109,7 +109,8 @@ void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
     }
 }
 
-// The spiral's radii through the interpreter, as construction 26 asks for them.
+// The spiral's radii through the interpreter, as construction 26 asks for them (without the
+// points' sines and cosines).
 void BM_SpiralEvaluations(benchmark::State& state)
 {
     const CountedLoop angles = spiral();
@@ -120,7 +121,7 @@ void BM_SpiralEvaluations(benchmark::State& state)
         for (double t : angles) {
             radius.Var("t", t);
             radius.Solve();
-            sum += radius.Solution() * std::cos(t) + radius.Solution() * std::sin(t);
+            sum += radius.Solution() + radius.Solution();
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -137,7 +138,7 @@ void BM_SpiralInCpp(benchmark::State& state)
         for (double t : angles) {
             benchmark::DoNotOptimize(t);
             const double r = 3.41 * std::exp(0.3 * t);
-            sum += r * std::cos(t) + r * std::sin(t);
+            sum += r + r;
         }
         benchmark::DoNotOptimize(sum);
     }
