@@ -38,15 +38,15 @@ Construction constructionRoutine(int n)
         // 19: tangent circles and golden rectangles
         &Construction19,
         // 20 to 24: function graphs and the metallic numbers
-        nullptr, // 20: not drawn by this version yet
-        nullptr, // 21: not drawn by this version yet
-        nullptr, // 22: not drawn by this version yet
-        nullptr, // 23: not drawn by this version yet
-        nullptr, // 24: not drawn by this version yet
+        &Construction20,
+        &Construction21,
+        &Construction22,
+        &Construction23,
+        &Construction24,
         // 25 to 27: golden figures and golden spirals
-        nullptr, // 25: not drawn by this version yet
-        nullptr, // 26: not drawn by this version yet
-        nullptr, // 27: not drawn by this version yet
+        &Construction25,
+        &Construction26,
+        &Construction27,
         // 28 to 30: golden triangles, pentagon and decagon
         &Construction28,
         &Construction29,

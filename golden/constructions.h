@@ -44,6 +44,14 @@ StepScript Construction18(ConstructionHost& page); // the golden rectangle by th
 StepScript Construction19(ConstructionHost& page); // tangent circles and golden rectangles
 
 // Constructions 20 to 27 (function graphs, metallic numbers, golden figures and spirals).
+StepScript Construction20(ConstructionHost& page); // the golden number as the root of x² - x - 1
+StepScript Construction21(ConstructionHost& page); // the silver number as the root of x² - 2x - 1
+StepScript Construction22(ConstructionHost& page); // the silver rectangle by the compass swing
+StepScript Construction23(ConstructionHost& page); // the metallic numbers: x² - kx - 1
+StepScript Construction24(ConstructionHost& page); // the roots of x² - x - p
+StepScript Construction25(ConstructionHost& page); // golden triangles, rhombus and ellipse
+StepScript Construction26(ConstructionHost& page); // the logarithmic golden spiral
+StepScript Construction27(ConstructionHost& page); // the spiral of quarter circles
 
 // Constructions 28 to 38 (golden triangles, the octagon, the octahedron, quartic and
 // trigonometric graphs).
