@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <array>
 #include <cmath>
@@ -168,27 +167,22 @@ QImage PascalTriangleImage(QSize size)
     }
 
     // The arrows: from the bottom-left corner of the diagonal's first cell, through the cells'
-    // corners between its numbers (broken around each number), to a head just short of the sum.
+    // corners between its numbers, broken around each number, to a head just short of the sum.
     const double step = std::hypot(grid.cellWidth(), grid.cellHeight());
     const QPointF unit(grid.cellWidth() / step, -grid.cellHeight() / step);
     const double gap = grid.cellHeight() * 0.09;
     const double headLength = grid.cellHeight() * 0.22;
-    QPainterPath open;
-    open.addRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    for (int r = 0; r < kPascalRows; ++r)
-        for (int c = 0; c <= r; ++c) {
-            QPainterPath around;
-            around.addEllipse(numbers[r][c].centre, reachOut(numbers[r][c], {1, 0}, gap),
-                              reachOut(numbers[r][c], {0, 1}, gap));
-            open -= around;
-        }
     for (int d = 0; d < kPascalRows; ++d) {
-        const QPointF tail = grid.corner(0, d + 1);
         const QPointF tip = sums[d].centre - unit * reachOut(sums[d], unit, gap);
-        p.setClipPath(open);
         p.setPen(QPen(kArrowColor, 1.6, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(tail, tip - unit * headLength * 0.8);
-        p.setClipping(false);
+        QPointF from = grid.corner(0, d + 1);
+        for (int c = 0; c <= d / 2; ++c) {
+            const Label& number = numbers[d - c][c];
+            const double reach = reachOut(number, unit, gap);
+            p.drawLine(from, number.centre - unit * reach);
+            from = number.centre + unit * reach;
+        }
+        p.drawLine(from, tip - unit * headLength * 0.8);
         p.setPen(Qt::NoPen);
         p.setBrush(kArrowColor);
         drawArrowhead(p, tip, unit, headLength, headLength * 0.38);
