@@ -7,6 +7,7 @@
 #include "drawing/canvas_view.h"
 #include "faces/fonts.h"
 #include "fibonacci/figures.h"
+#include "fibonacci/pascal_triangle.h"
 #include "fibonacci/rabbits.h"
 #include "fibonacci/world_picture.h"
 #include "ui/labels.h"
@@ -306,6 +307,7 @@ void Form3::buildCanvasOverlays()
                             QPoint(8340, 180));
     m_label13->hide();
     m_image5 = makePicture(v, QStringLiteral("Image5"), QSize(6225, 8115));
+    m_image5->setImage(PascalTriangleImage(m_image5->size()));
     m_image5->move(v->twipsToWidget(1680, 480));
     m_image5->hide();
     m_setaH = makePicture(v, QStringLiteral("SetaH"), QSize(240, 240));
@@ -419,7 +421,9 @@ void Form3::buildMiscFrame(QGroupBox* frame)
     }
     for (int n = 1; n <= 9; ++n) {
         const QSize tw = n <= 7 ? QSize(5100, 7875) : QSize(4770, 7830);
-        m_imageDiv[size_t(n)] = makePicture(frame, QStringLiteral("ImageDiv_%1").arg(n), tw);
+        m_imageDiv[size_t(n)] =
+            makePicture(frame, QStringLiteral("ImageDiv_%1").arg(n), tw,
+                        asset(QStringLiteral("fibonacci/imagediv_%1.svg").arg(n)));
     }
 }
 
