@@ -4,16 +4,17 @@
 
 #include "app/startup.h"
 #include "canvas/step_runner.h"
-#include "drawing/canvas_view.h"
 #include "fibonacci/form3.h"
-#include "golden/constructions.h"
+#include "files/save_file.h"
 #include "golden/form1.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QRegularExpression>
 
+#include <limits>
 #include <optional>
 
 namespace lumedra::app {
@@ -148,6 +149,14 @@ int renderCommand(const QStringList& args)
             } else {
                 bool ok = false;
                 request.gate = value.toInt(&ok);
+                static const QRegularExpression integer(QStringLiteral("^[+-]?\\d+$"));
+                if (!ok && integer.match(value).hasMatch()) {
+                    printError(QStringLiteral("render: --gate %1 está fora do intervalo "
+                                              "(1 a %2)")
+                                   .arg(value)
+                                   .arg(std::numeric_limits<int>::max()));
+                    return 2;
+                }
                 if (!ok || request.gate < 1) {
                     printError(QStringLiteral("render: --gate quer um número inteiro positivo, "
                                               "não %1")
@@ -180,11 +189,20 @@ int renderCommand(const QStringList& args)
         printError(QStringLiteral("render: %1").arg(rendered.error));
         return 2;
     }
-    if (!rendered.image.save(request.output, "PNG")) {
-        printError(QStringLiteral("render: não foi possível gravar %1").arg(request.output));
-        return 1;
+    // The picture is made in memory, then saved whole or not at all: a failed write leaves an
+    // existing file as it was.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!rendered.image.save(&buffer, "PNG")) {
+        reason = QStringLiteral("a imagem não pôde ser codificada em PNG");
+    } else if (files::saveFile(request.output, png, &reason)) {
+        return 0;
     }
-    return 0;
+    printError(
+        QStringLiteral("render: não foi possível gravar %1: %2").arg(request.output, reason));
+    return 1;
 }
 
 } // namespace lumedra::app

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/cli.h"
 
+#include "app/startup.h"
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
+#include "files/save_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -17,11 +18,16 @@ namespace lumedra::app {
 namespace {
 
 // Reads an RTF file as the editor opens it. Returns 0, or the exit status with its message
-// printed: 2 for a missing file, 1 for one that cannot be read or is not RTF.
+// printed: 2 for a missing file or a folder, 1 for one that cannot be read or is not RTF.
 int readRtf(const QString& name, QTextDocument* doc)
 {
     QFile file(name);
-    if (!QFileInfo(name).isFile()) {
+    const QFileInfo info(name);
+    if (info.isDir()) {
+        printError(QStringLiteral("%1 é uma pasta, não um ficheiro").arg(name));
+        return 2;
+    }
+    if (!info.exists()) {
         printError(QStringLiteral("o ficheiro não existe: %1").arg(name));
         return 2;
     }
@@ -41,6 +47,9 @@ int readRtf(const QString& name, QTextDocument* doc)
 
 int rtfCommand(const QStringList& args)
 {
+    // The reasons of a failed read or write in European Portuguese, as the program gives them.
+    setUpMessages();
+    installQtTranslations();
     const QString command = args.value(0);
     if (command == QLatin1String("text") && args.size() == 2) {
         QTextDocument doc;
@@ -54,11 +63,10 @@ int rtfCommand(const QStringList& args)
         QTextDocument doc;
         if (const int status = readRtf(args.at(1), &doc))
             return status;
-        QSaveFile out(args.at(2)); // OUT is replaced whole or not at all
-        const QByteArray rtf = rtf::RtfWriter::write(doc);
-        if (!out.open(QIODevice::WriteOnly) || out.write(rtf) != rtf.size() || !out.commit()) {
-            printError(QStringLiteral("não foi possível escrever %1: %2")
-                           .arg(args.at(2), out.errorString()));
+        // OUT is replaced whole or not at all.
+        QString reason;
+        if (!files::saveFile(args.at(2), rtf::RtfWriter::write(doc), &reason)) {
+            printError(QStringLiteral("não foi possível escrever %1: %2").arg(args.at(2), reason));
             return 1;
         }
         return 0;

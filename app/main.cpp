@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 {
     if (auto status = lumedra::app::runCommandLine(argc, argv))
         return *status;
+    lumedra::app::setUpLocale();
     QApplication app(argc, argv);
     return lumedra::app::runProgram(app);
 }

@@ -13,20 +13,83 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#include <optional>
+
 namespace lumedra::app {
+
+namespace {
+
+// LC_ALL as the reader had it, while the environment says pt_PT for Qt to read, and the C
+// library's numbers as the reader had them.
+std::optional<QByteArray> g_readersLcAll;
+QByteArray g_readersNumeric;
+bool g_lcAllChanged = false;
+
+bool isPlainC(const char* locale)
+{
+    return !locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+}
+
+} // namespace
+
+void setUpLocale()
+{
+    std::setlocale(LC_ALL, ""); // the reader's own locale, and the character set of file names
+    g_readersNumeric = std::setlocale(LC_NUMERIC, nullptr);
+    g_readersLcAll = qEnvironmentVariableIsSet("LC_ALL")
+                         ? std::optional<QByteArray>(qgetenv("LC_ALL"))
+                         : std::nullopt;
+    g_lcAllChanged = true;
+    // When the application is built, Qt reads its system locale from here, and the C library
+    // is set from here once more: where pt_PT.UTF-8 is not installed it refuses it and keeps
+    // the locale it had, the reader's.
+    qputenv("LC_ALL", "pt_PT.UTF-8");
+}
+
+void setUpMessages()
+{
+    // The C library's messages follow LANGUAGE, and their European Portuguese ships with it
+    // (libc-l10n), but not under the plain C locale, which C.UTF-8 stands in for.
+    if (isPlainC(std::setlocale(LC_MESSAGES, nullptr)))
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    qputenv("LANGUAGE", "pt_PT:pt");
+}
+
+void installQtTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qt_pt_PT"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 
 void setUpApplication(QApplication& app)
 {
+    Q_UNUSED(app);
+    if (g_lcAllChanged) {
+        (void)QLocale::system(); // read by now; read here at the latest, while LC_ALL says pt_PT
+        // Programs started from here (the print system's) get the reader's locale back.
+        if (g_readersLcAll)
+            qputenv("LC_ALL", *g_readersLcAll);
+        else
+            qunsetenv("LC_ALL");
+        // Where pt_PT.UTF-8 is installed the C library took it: its numbers stay the reader's,
+        // as the canvas writes them with printf.
+        std::setlocale(LC_NUMERIC, g_readersNumeric.constData());
+        g_lcAllChanged = false;
+    }
+    setUpMessages();
     QApplication::setApplicationName(QStringLiteral("Lumedra"));
     QApplication::setOrganizationName(QStringLiteral("Lumedra"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     faces::installFontSubstitutions();
     QApplication::setFont(faces::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qt_pt_PT"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    installQtTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/lumedra.svg")));
 }
 

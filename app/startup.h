@@ -6,12 +6,29 @@ class QApplication;
 
 namespace lumedra::app {
 
-// What every run with windows sets up once: the style, the font faces, the pages' default
-// font, Qt's own texts in European Portuguese, and the program's icon.
+// European Portuguese as the locale of the program with windows: Qt's system locale, which its
+// file dialogs use for dates and sizes, is read from the environment while the application is
+// built, so the environment says pt_PT then. The C library keeps the reader's own locale (its
+// character set is the one file names are written in) unless pt_PT.UTF-8 is installed.
+// Before the QApplication is built; setUpApplication() puts the environment back.
+void setUpLocale();
+
+// European Portuguese for the C library's messages (the system's reasons when a file cannot be
+// written), where the system has them, whatever the reader's locale. Once the application
+// object is built (it sets the C library's locale from the environment).
+void setUpMessages();
+
+// What every run with windows sets up once: the locale read by Qt kept and the environment put
+// back, the C library's messages, the style, the font faces, the pages' default font, Qt's own
+// texts in European Portuguese, and the program's icon.
 void setUpApplication(QApplication& app);
 
 // The program with its windows: sets the application up, shows the title page and runs the
 // event loop until the reader ends the program. Returns the exit status.
 int runProgram(QApplication& app);
+
+// Qt's own texts in European Portuguese (qt_pt_PT.qm), for a run without windows that reports
+// Qt's words, such as the reason a file could not be written.
+void installQtTranslations();
 
 } // namespace lumedra::app

@@ -59,7 +59,8 @@ public:
     const StepRunner& runner() const { return *m_runner; }
 
     // What a reader sees in the canvas's place: the drawing and everything laid over it, at the
-    // canvas's resolution (its inner size times its scale).
+    // canvas's resolution (its inner size times its scale). A page that can show something else
+    // there says so.
     virtual QImage snapshot();
 
     // The pace of the page's figures (the runner's speed); the "Velocidade" menu shows it.

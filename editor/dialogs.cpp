@@ -14,15 +14,16 @@
 
 namespace lumedra::editor {
 
-QString Dialogs::openFileName(QWidget* parent, const QString& filter)
+QString Dialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter)
 {
     const DialogTexts texts;
-    QFileDialog dialog(parent, QObject::tr("Abrir"));
+    QFileDialog dialog(parent, QObject::tr("Abrir"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // the desktop's speaks its own language
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -37,6 +38,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& folder, const QStr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -53,7 +55,8 @@ void Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& ca
 std::optional<QColor> Dialogs::color(QWidget* parent, const QColor& initial)
 {
     const DialogTexts texts;
-    const QColor chosen = QColorDialog::getColor(initial, parent, QObject::tr("Cor das letras"));
+    const QColor chosen = QColorDialog::getColor(initial, parent, QObject::tr("Cor das letras"),
+                                                 QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

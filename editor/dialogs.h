@@ -29,9 +29,9 @@ public:
 
     enum class SaveAnswer { Save, Discard, Cancel };
 
-    // The open dialog for an existing file; filter in Qt's form ("Name (*.ext);;..."). An empty
-    // string when cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& filter);
+    // The open dialog for an existing file, starting in `folder`; filter in Qt's form
+    // ("Name (*.ext);;..."). An empty string when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter);
 
     // The save dialog, starting in `folder`, asking before it overwrites a file and adding
     // `defaultSuffix` to a name typed without one. An empty string when cancelled.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "editor/form4.h"
 
+#include "editor/document_loader.h"
+#include "editor/font_families.h"
 #include "editor/form6.h"
 #include "editor/line_spacing.h"
 #include "editor/rich_text_area.h"
@@ -18,10 +20,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumedra::editor {
 
@@ -34,6 +41,8 @@ const QString kOpenFilter =
     QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
 const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
 constexpr double kIndentCm = 2;
+// Characters of one paragraph that Qt takes about a second to lay out.
+constexpr int kLongParagraph = 400'000;
 
 // The toolbar is 360 twips high; its buttons 345 x 330 twips (16-pixel pictures); a gap of
 // three empty placeholder slots separates the groups.
@@ -145,10 +154,22 @@ Form4::Form4(QWidget* parent)
     connect(this, &ui::PageWindow::closeRequested, this,
             [this] { emit leaveRequested(ui::PageId::None); });
 
+    m_loader = new DocumentLoader(this);
+    m_loader->setObjectName(QStringLiteral("DocumentLoader"));
+    connect(m_loader, &DocumentLoader::finished, this, &Form4::loadingFinished);
+    connect(m_loader, &DocumentLoader::slow, this, &Form4::showProgress);
+    connect(m_loader, &DocumentLoader::progressed, this, [this] {
+        if (m_progress)
+            m_progress->setValue(int(m_loader->progress() * 1000));
+    });
+
     load();
 }
 
-Form4::~Form4() = default;
+Form4::~Form4()
+{
+    delete m_form6; // before the area it searches and the dialogs it shows
+}
 
 bool Form4::isModified() const
 {
@@ -159,7 +180,7 @@ bool Form4::maybeSave()
 {
     if (!isModified())
         return true;
-    switch (m_dialogs->askToSave(this)) {
+    switch (m_dialogs->askToSave(dialogParent())) {
     case Dialogs::SaveAnswer::Save: return saveCommentsFile();
     case Dialogs::SaveAnswer::Discard: return true;
     case Dialogs::SaveAnswer::Cancel: break;
@@ -169,9 +190,29 @@ bool Form4::maybeSave()
 
 void Form4::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
-    if (m_form6)
-        delete m_form6; // it shows the dialogs it was given
     m_dialogs = std::move(dialogs);
+}
+
+QWidget* Form4::dialogParent()
+{
+    // The find dialog stays above every window; what is shown as its child stays above it.
+    if (m_form6 && m_form6->isVisible())
+        return m_form6;
+    return this;
+}
+
+void Form4::showEvent(QShowEvent* event)
+{
+    ui::PageWindow::showEvent(event);
+    if (!m_notice.isEmpty())
+        QTimer::singleShot(0, this, &Form4::showNotice); // over the page, once it is up
+}
+
+void Form4::showNotice()
+{
+    const QString notice = std::exchange(m_notice, QString());
+    if (!notice.isEmpty() && isVisible())
+        m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle, notice);
 }
 
 void Form4::buildMenus()
@@ -264,15 +305,7 @@ void Form4::load()
 {
     // Every screen font, in alphabetical order; the 89th is chosen, or the default face where
     // there are fewer.
-    QStringList families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
-    }
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    families.erase(std::unique(families.begin(), families.end()), families.end());
+    const QStringList families = screenFontFamilies();
     m_tipoLetra->addItems(families);
     QString face;
     if (families.size() > 88) {
@@ -290,10 +323,149 @@ void Form4::load()
     m_texto->setSelFontName(face);
 
     const QString local = QDir::current().filePath(kCommentsFile);
-    if (!(QFileInfo::exists(local) && m_texto->loadFile(local)))
-        m_texto->loadFile(kShippedComments);
-    m_texto->document()->setModified(false);
+    if (QFileInfo::exists(local))
+        startLoading(local, Loading::PageLoad);
+    else
+        loadShippedComments();
+}
+
+void Form4::loadShippedComments()
+{
+    m_texto->loadFile(kShippedComments);
     showSelectionFormat();
+}
+
+void Form4::startLoading(const QString& path, Loading purpose)
+{
+    m_loading = purpose;
+    m_loadingPath = path;
+    QString reason;
+    if (!m_loader->start(path, m_texto->document()->defaultFont(), &reason)) {
+        loadingFailed(reason);
+        return;
+    }
+    // A small file is read by now; a large one goes on between the window's events, and the
+    // page's controls wait for it (the window itself still repaints, and its menus work).
+    if (m_loader->isReading() || m_readDocument)
+        content()->setEnabled(false);
+}
+
+void Form4::loadingFinished(QTextDocument* document)
+{
+    m_readDocument.reset(document);
+    // Qt lays out each paragraph in one piece of work, a few microseconds a character, once the
+    // document is shown: a very long paragraph keeps the window waiting (a 50 MB one, minutes).
+    // Say so before it starts, since nothing is painted while it runs.
+    int longest = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length());
+    m_slowToLayOut = longest > kLongParagraph;
+    if (m_slowToLayOut && isVisible()) {
+        if (!m_progress)
+            makeProgressDialog();
+        m_progress->setLabelText(QStringLiteral("A dispor o texto no ecrã…"));
+        m_progress->setCancelButton(nullptr);
+        m_progress->setValue(m_progress->maximum());
+        m_waitForProgress.start();
+    }
+    showReadDocument();
+}
+
+void Form4::showReadDocument()
+{
+    if (!m_readDocument)
+        return;
+    // The message must be on the screen before the window stops: a turn or a few of the event
+    // loop, until the window system has shown it (half a second at most).
+    if (m_progress && m_waitForProgress.isValid() && m_waitForProgress.elapsed() < 500 &&
+        !(m_progress->windowHandle() && m_progress->windowHandle()->isExposed())) {
+        QTimer::singleShot(10, this, &Form4::showReadDocument);
+        return;
+    }
+    if (m_progress)
+        m_progress->repaint();
+    if (m_slowToLayOut)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_texto->adoptDocument(m_readDocument.release());
+    if (m_slowToLayOut)
+        QApplication::restoreOverrideCursor();
+    m_waitForProgress.invalidate();
+    closeProgress();
+    content()->setEnabled(true);
+    showSelectionFormat();
+}
+
+void Form4::loadingFailed(const QString& reason)
+{
+    const QString name = QDir::toNativeSeparators(m_loadingPath);
+    if (m_loading == Loading::Open) {
+        m_dialogs->message(dialogParent(), QMessageBox::NoIcon, kApplicationTitle,
+                           QStringLiteral("Houve um erro na abertura do ficheiro  ") + name);
+        return;
+    }
+    // The reader's own notes are never replaced unasked: the file stays as it is, the shipped
+    // text is shown, and the page says why when it is shown.
+    QString why = reason;
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper(); // a sentence of its own
+    m_notice = QStringLiteral("Houve um erro na abertura do ficheiro  %1\n%2.\n"
+                              "Mostra-se o texto que acompanha o programa; o ficheiro "
+                              "ficou como estava.")
+                   .arg(name, why);
+    loadShippedComments();
+    if (isVisible())
+        QTimer::singleShot(0, this, &Form4::showNotice);
+}
+
+void Form4::cancelLoading()
+{
+    if (!m_loader->isReading() && !m_readDocument)
+        return;
+    m_loader->cancel();
+    m_readDocument.reset();
+    closeProgress();
+    content()->setEnabled(true);
+    if (m_loading == Loading::PageLoad)
+        loadShippedComments(); // the page had nothing before
+}
+
+void Form4::showProgress()
+{
+    if (m_progress || !m_loader->isReading() || !isVisible())
+        return;
+    makeProgressDialog();
+}
+
+void Form4::makeProgressDialog()
+{
+    m_progress = new QProgressDialog(this);
+    m_progress->setObjectName(QStringLiteral("progresso"));
+    m_progress->setWindowTitle(kApplicationTitle);
+    m_progress->setLabelText(QStringLiteral("A abrir o ficheiro  ") +
+                             QDir::toNativeSeparators(m_loadingPath));
+    m_progress->setCancelButtonText(QStringLiteral("Cancelar"));
+    m_progress->setRange(0, 1000);
+    m_progress->setMinimumDuration(0);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    // Not modal: a modal one would run the event loop inside setValue(). The page's controls
+    // wait while the file is read; its menus still work.
+    m_progress->setValue(int(m_loader->progress() * 1000));
+    // Above the find dialog too, while that is shown; not its child, as it may be closed.
+    if (m_form6 && m_form6->isVisible())
+        m_progress->setWindowFlag(Qt::WindowStaysOnTopHint);
+    connect(m_progress, &QProgressDialog::canceled, this, &Form4::cancelLoading);
+    m_progress->show();
+}
+
+void Form4::closeProgress()
+{
+    if (!m_progress)
+        return;
+    m_progress->disconnect(this);
+    m_progress->deleteLater();
+    m_progress->hide();
+    m_progress = nullptr;
 }
 
 void Form4::buttonClicked(ToolbarButton* b)
@@ -326,7 +498,7 @@ void Form4::buttonClicked(ToolbarButton* b)
     } else if (key == QStringLiteral("Minúsculas")) {
         m_texto->changeSelCase(false);
     } else if (key == QLatin1String("Cor")) {
-        if (const auto color = m_dialogs->color(this, m_lastColor)) {
+        if (const auto color = m_dialogs->color(dialogParent(), m_lastColor)) {
             m_lastColor = *color;
             m_texto->setSelColor(*color);
         }
@@ -358,7 +530,7 @@ void Form4::buttonClicked(ToolbarButton* b)
         m_texto->setSelRightIndent(kIndentCm);
         m_texto->setSelStart(1);
     } else if (key == QLatin1String("Imprimir")) {
-        m_dialogs->print(this, m_texto->document());
+        m_dialogs->print(dialogParent(), m_texto->document());
     }
     // "EspaçoLinhas": the spacings are chosen from its menu.
     b->setMixed(false);
@@ -441,39 +613,40 @@ void Form4::showSelectionFormat()
 
 void Form4::openCommentsFile()
 {
+    cancelLoading(); // a file still being read gives way
     if (!maybeSave())
         return; // notes are not replaced without a question
-    const QString name = m_dialogs->openFileName(this, kOpenFilter);
+    // The dialogs start where the comments are loaded from, so that notes saved where they
+    // suggest are found at the next visit.
+    const QString name = m_dialogs->openFileName(dialogParent(), QDir::currentPath(), kOpenFilter);
     if (name.isEmpty())
         return;
-    if (!m_texto->loadFile(name)) {
-        m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
-                           QStringLiteral("Houve um erro na abertura do ficheiro  ") +
-                               QDir::toNativeSeparators(name));
-        return;
-    }
-    showSelectionFormat();
+    startLoading(name, Loading::Open);
 }
 
 bool Form4::saveCommentsFile()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = QDir::currentPath(); // where the comments are loaded from
     for (;;) {
-        QString name = m_dialogs->saveFileName(this, folder, kSaveFilter, QStringLiteral("rtf"));
+        QString name =
+            m_dialogs->saveFileName(dialogParent(), folder, kSaveFilter, QStringLiteral("rtf"));
         if (name.isEmpty())
             return false;
         const QString suffix = QFileInfo(name).suffix();
         if (suffix.isEmpty()) {
             name += QStringLiteral(".rtf");
         } else if (suffix.compare(QLatin1String("rtf"), Qt::CaseInsensitive) != 0) {
-            m_dialogs->message(this, QMessageBox::NoIcon, kApplicationTitle,
+            m_dialogs->message(dialogParent(), QMessageBox::NoIcon, kApplicationTitle,
                                QStringLiteral("Essa extensão não é permitida."));
             continue;
         }
-        if (!m_texto->saveFile(name)) {
-            m_dialogs->message(this, QMessageBox::Warning, kApplicationTitle,
+        QString reason;
+        if (!m_texto->saveFile(name, &reason)) {
+            // The file on disk is as it was, and the notes stay unsaved.
+            m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle,
                                QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
-                                   QDir::toNativeSeparators(name));
+                                   QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +
+                                   QLatin1Char('.'));
             return false;
         }
         return true;
@@ -482,7 +655,7 @@ bool Form4::saveCommentsFile()
 
 void Form4::chooseFont()
 {
-    const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(this, m_lastFont);
+    const std::optional<Dialogs::FontChoice> choice = m_dialogs->font(dialogParent(), m_lastFont);
     if (!choice)
         return;
     m_lastFont = *choice;
@@ -507,7 +680,8 @@ void Form4::chooseFont()
 void Form4::showFindDialog()
 {
     if (!m_form6)
-        m_form6 = new Form6(m_texto, m_dialogs.get(), this);
+        m_form6 = new Form6(
+            m_texto, [this]() -> Dialogs& { return *m_dialogs; }, this);
     m_form6->showForSearch();
 }
 

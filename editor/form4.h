@@ -5,18 +5,22 @@
 #include "editor/dialogs.h"
 #include "ui/page_window.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QTextDocument>
 
 #include <memory>
 #include <optional>
 
 class QComboBox;
 class QMenu;
+class QProgressDialog;
 class QPushButton;
 
 namespace lumedra::editor {
 
+class DocumentLoader;
 class Form6;
 class RichTextArea;
 class ToolbarButton;
@@ -27,6 +31,22 @@ class ToolbarButton;
 // `Command2`, and the menus. Comments are RTF files. Building the page is its load: it fills the
 // font list and loads "comentários 1.rtf" from the working folder, or the copy that ships with
 // the program where the folder has none. The page owns its find dialog, `Form6`.
+//
+// What the page does where its first design lost notes or froze:
+// - it asks before unsaved notes are lost (leaving, ending the program, opening another file);
+// - every save is the checked atomic save: a failed one keeps the file on disk as it was, says
+//   why, and leaves the notes unsaved;
+// - the open and save dialogs start in the folder the comments load from, so that notes saved
+//   where they suggest are found at the next visit;
+// - a "comentários 1.rtf" that cannot be read (a folder, no permission, empty, not RTF) is said
+//   so, in one message when the page is shown, and left untouched; the shipped text is shown;
+// - files are read a slice at a time between turns of the event loop: the window repaints
+//   meanwhile, and a reading that takes longer than a second shows its progress with
+//   "Cancelar", which leaves the document as it was; the page's controls wait meanwhile. Qt
+//   then lays the text out, a paragraph in one piece of work: before a very long paragraph
+//   the page says so, as the window waits for it;
+// - while the find dialog, which stays above every window, is open, the page's questions and
+//   dialogs are its children, so that the window manager keeps them above it.
 //
 // Its own unit is the centimetre: the indents it sets are 2 cm. Line spacings are in twips.
 class Form4 : public ui::PageWindow {
@@ -44,12 +64,30 @@ public:
     bool maybeSave();
 
     // The dialogs and message boxes the page and its find dialog show (Qt's own by default).
+    // The find dialog may be open: it asks for the page's dialogs each time it shows one.
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    enum class Loading { PageLoad, Open };
+
     void buildMenus();
     void buildToolbar();
     void load();
+    void loadShippedComments();
+    void startLoading(const QString& path, Loading purpose);
+    void loadingFinished(QTextDocument* document);
+    void showReadDocument();
+    void loadingFailed(const QString& reason);
+    void cancelLoading();
+    void showProgress();
+    void makeProgressDialog();
+    void closeProgress();
+    void showNotice();
+    // Where the page's dialogs go: above the find dialog while it is shown.
+    QWidget* dialogParent();
 
     ToolbarButton* button(const QString& key) const { return m_buttons.value(key); }
     void buttonClicked(ToolbarButton* button);
@@ -74,6 +112,14 @@ private:
     QMenu* m_spacingMenu = nullptr;
     QHash<QString, ToolbarButton*> m_buttons;
     QPointer<Form6> m_form6;
+    DocumentLoader* m_loader = nullptr;
+    Loading m_loading = Loading::PageLoad;
+    QString m_loadingPath;
+    QPointer<QProgressDialog> m_progress;
+    std::unique_ptr<QTextDocument> m_readDocument; // read, about to be shown
+    bool m_slowToLayOut = false;
+    QElapsedTimer m_waitForProgress;
+    QString m_notice; // said when the page is next shown
     QColor m_lastColor = Qt::black;
     Dialogs::FontChoice m_lastFont;
 };

@@ -31,10 +31,10 @@ QFont tahoma(bool bold = false)
 
 } // namespace
 
-Form6::Form6(RichTextArea* editor, Dialogs* dialogs, QWidget* parent)
+Form6::Form6(RichTextArea* editor, std::function<Dialogs&()> dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_editor(editor), m_dialogs(dialogs)
+      m_editor(editor), m_dialogs(std::move(dialogs))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(kCaption);
@@ -103,8 +103,8 @@ void Form6::search()
     const QString text = m_text->text();
     if (m_procurar->text() == kProcurar) {
         if (m_editor->find(text, 0) < 0) {
-            m_dialogs->message(this, QMessageBox::Information, kCaption,
-                               QStringLiteral("Não há ocorrências."));
+            m_dialogs().message(this, QMessageBox::Information, kCaption,
+                                QStringLiteral("Não há ocorrências."));
             m_procurar->setText(kProcurar);
             return;
         }
@@ -115,8 +115,8 @@ void Form6::search()
     }
     const int start = m_editor->selStart() + m_editor->selLength();
     if (m_editor->find(text, start) < 0) {
-        m_dialogs->message(this, QMessageBox::Information, kCaption,
-                           QStringLiteral("Não há mais ocorrências."));
+        m_dialogs().message(this, QMessageBox::Information, kCaption,
+                            QStringLiteral("Não há mais ocorrências."));
         m_procurar->setText(kProcurar);
         return;
     }

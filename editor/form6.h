@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -17,10 +19,13 @@ class RichTextArea;
 // beginning of the editor's document, ignoring case, and becomes "Seguinte", which finds the
 // next occurrence after the editor's current selection; the search does not wrap around.
 // "Cancelar" (or a window-manager close request) unloads the dialog: it is deleted.
+//
+// Its messages go through the editor's dialogs, which it asks the editor for each time: the
+// editor may change them while the dialog is open.
 class Form6 : public QDialog {
     Q_OBJECT
 public:
-    Form6(RichTextArea* editor, Dialogs* dialogs, QWidget* parent = nullptr);
+    Form6(RichTextArea* editor, std::function<Dialogs&()> dialogs, QWidget* parent = nullptr);
 
     // Shows the dialog in front, empties `Text1` and gives it the focus; the caption of the
     // `Procurar` button stays as it was.
@@ -33,7 +38,7 @@ private:
     void search();
 
     RichTextArea* m_editor;
-    Dialogs* m_dialogs;
+    std::function<Dialogs&()> m_dialogs;
     QLineEdit* m_text = nullptr;
     QPushButton* m_procurar = nullptr;
 };

@@ -4,10 +4,10 @@
 
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
+#include "files/save_file.h"
 
 #include <QFile>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +22,9 @@ namespace lumedra::editor {
 namespace {
 
 constexpr double kPixelsPerCm = 96 / 2.54; // the document's pixels are at 96 dots per inch
+
+// Pasted text keeps the format of the paragraph it lands in.
+constexpr auto kPaste = rtf::RtfReader::Paragraphs::KeepTarget;
 
 const char* const kRtfTypes[] = {
     "text/rtf",
@@ -374,23 +377,21 @@ bool RichTextArea::loadRtf(const QByteArray& rtf)
         delete doc;
         return false;
     }
-    setDocument(doc); // the previous document, a child of this area, goes with it
-    doc->setModified(false);
-    moveCursor(QTextCursor::Start);
+    adoptDocument(doc);
     return true;
 }
 
-bool RichTextArea::saveFile(const QString& path)
+void RichTextArea::adoptDocument(QTextDocument* document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = rtf::RtfWriter::write(*document());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    document->setParent(this);
+    setDocument(document); // the previous document, a child of this area, goes with it
+    document->setModified(false);
+    moveCursor(QTextCursor::Start);
+}
+
+bool RichTextArea::saveFile(const QString& path, QString* reason)
+{
+    if (!files::saveFile(path, rtf::RtfWriter::write(*document()), reason))
         return false;
     document()->setModified(false);
     return true;
@@ -433,11 +434,11 @@ void RichTextArea::insertFromMimeData(const QMimeData* source)
     for (const char* type : kRtfTypes) {
         const QString name = QString::fromLatin1(type);
         if (!done && source->hasFormat(name))
-            done = rtf::RtfReader::insert(source->data(name), c);
+            done = rtf::RtfReader::insert(source->data(name), c, kPaste);
     }
     if (!done && source->hasText()) {
         const QString text = source->text();
-        done = rtf::RtfReader::insert(bytesOf(text), c);
+        done = rtf::RtfReader::insert(bytesOf(text), c, kPaste);
         if (!done)
             c.insertText(text);
     }

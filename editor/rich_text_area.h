@@ -15,7 +15,9 @@ namespace lumedra::editor {
 // or nothing when the selection holds both. Indents are in centimetres.
 //
 // Copy, cut and drag put the selection on the clipboard as RTF (text/rtf, application/rtf) and as
-// plain text; paste and drop take RTF, then plain text that is RTF markup, then plain text.
+// plain text; paste and drop take RTF, then plain text that is RTF markup, then plain text. What
+// is pasted within a paragraph takes the paragraph's format; only the pasted paragraphs after
+// the first bring their own.
 class RichTextArea : public QTextEdit {
     Q_OBJECT
 public:
@@ -38,8 +40,8 @@ public:
     void changeSelCase(bool upper);
 
     QByteArray selRtf() const;
-    // Replaces the selection with an RTF fragment (or with nothing, for an empty one); bytes that
-    // are not RTF go in as plain text.
+    // Replaces the selection with an RTF fragment (or with nothing, for an empty one), every
+    // paragraph with the fragment's format; bytes that are not RTF go in as plain text.
     void setSelRtf(const QByteArray& rtf);
 
     std::optional<bool> selBold() const;
@@ -67,8 +69,12 @@ public:
     // file cannot be read or is not RTF.
     bool loadFile(const QString& path);
     bool loadRtf(const QByteArray& rtf);
-    // Writes the whole document as RTF, atomically: a failed save leaves the file as it was.
-    bool saveFile(const QString& path);
+    // Makes a document read elsewhere the area's own, unmodified, with the insertion point at
+    // its start; the previous document goes.
+    void adoptDocument(QTextDocument* document);
+    // Writes the whole document as RTF, atomically: a failed save leaves the file as it was
+    // and the document unsaved, and gives the system's reason in `reason`.
+    bool saveFile(const QString& path, QString* reason = nullptr);
 
     // Finds text from `start` to the end, ignoring case; selects it and returns its position,
     // or returns -1 and leaves the selection as it was.

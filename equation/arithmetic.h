@@ -11,9 +11,9 @@
 
 // The interpreter's arithmetic on doubles. Every operation gives a finite double or meets a fault
 // (5, 6 or 11); what happens then is the fault policy's choice:
-//   RaiseFaults throws EquationError with that number (the slot reduction, which decides);
-//   QuietFaults gives NaN, which every later operation passes on (the compiled form, which then
-//   hands the formula to the slot reduction).
+//   RaiseFaults throws EquationError with that number (the reduction on numbers, which decides);
+//   QuietFaults gives NaN, which every later operation passes on (the compiled tree, which then
+//   leaves the formula to the reduction on numbers).
 // So no infinity or NaN ever becomes a value. Both ways run these same inline functions, which
 // keeps their values identical to the bit. This folder is built with -ffp-contract=off.
 namespace lumedra::arithmetic {

@@ -2,30 +2,27 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "equation/cls_equation.h"
 
-#include "equation/slot_evaluator.h"
 #include "equation/tokenized_formula.h"
 
 #include <optional>
 
 namespace lumedra {
 
-// A split formula with its two evaluators, which refer to it: it stays at one address.
+// A split formula with its evaluator, which refers to it: it stays at one address.
 class clsEquation::SplitFormula {
 public:
     explicit SplitFormula(TokenizedFormula tokens)
-        : m_tokens(std::move(tokens)), m_slots(m_tokens), m_compiled(m_tokens)
+        : m_tokens(std::move(tokens)), m_compiled(m_tokens)
     {
     }
     SplitFormula(const SplitFormula&) = delete;
     SplitFormula& operator=(const SplitFormula&) = delete;
 
     const TokenizedFormula& tokens() const { return m_tokens; }
-    SlotEvaluator& slots() { return m_slots; }
     CompiledFormula& compiled() { return m_compiled; }
 
 private:
     TokenizedFormula m_tokens;
-    SlotEvaluator m_slots;
     CompiledFormula m_compiled;
 };
 
@@ -97,16 +94,16 @@ void clsEquation::solveUnready()
     if (m_compiled->boundTo(m_variables))
         m_ready = m_compiled;
     if (!finite(value))
-        return solveOnSlots();
+        return solveByReduction();
     m_result = value;
     m_stale = false;
 }
 
-void clsEquation::solveOnSlots()
+void clsEquation::solveByReduction()
 {
     m_domainError = false;
     m_result = constants::kDomainErrorValue;
-    const std::optional<double> value = m_formula->slots().evaluate(m_variables, m_random);
+    const std::optional<double> value = m_compiled->reduce(m_variables, m_random);
     if (value)
         m_result = *value;
     else

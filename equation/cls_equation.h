@@ -30,7 +30,10 @@ namespace lumedra {
 // outside its domain is not an error: it ends the evaluation quietly and Solution gives 1000.
 //
 // The formula is split into tokens at the first Solve after it is set, and turned then into a
-// compiled form that later evaluations run directly; setting variables re-reads nothing.
+// compiled form that later evaluations run directly; setting variables re-reads nothing. The
+// rules of evaluation are written once, in SlotReduction; CompiledFormula runs them on symbols
+// to build a tree that computes regular values fast, and on numbers for everything else (errors,
+// domain errors, divisions left undone, random numbers).
 class clsEquation {
 public:
     clsEquation();
@@ -66,7 +69,7 @@ public:
             return solveUnready();
         const double value = m_ready->runBound();
         if (!finite(value)) [[unlikely]]
-            return solveOnSlots();
+            return solveByReduction();
         m_result = value;
         m_stale = false;
         m_domainError = false;
@@ -108,8 +111,8 @@ private:
     // Solve when the compiled form is not known to be ready: splits the formula if needed, and
     // runs the compiled form after looking its variables up.
     [[gnu::noinline]] void solveUnready();
-    // Evaluates by the slot reduction, which decides whatever the compiled form does not.
-    [[gnu::noinline]] void solveOnSlots();
+    // Evaluates by the reduction on numbers, which decides whatever the tree does not.
+    [[gnu::noinline]] void solveByReduction();
 
     std::string m_equation;
     VariableTable m_variables;

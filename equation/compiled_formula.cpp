@@ -5,6 +5,8 @@
 #include "equation/arithmetic.h"
 #include "equation/formula_constants.h"
 #include "equation/function_library.h"
+#include "equation/random_source.h"
+#include "equation/slot_reduction.h"
 #include "equation/variable_table.h"
 
 #include <algorithm>
@@ -45,7 +47,7 @@ struct PowerOp {
     static double apply(double a, double b) { return arithmetic::power<Q>(a, b); }
 };
 // A divisor too small to divide by leaves the operation undone, which changes the course of the
-// reduction: that is for the slots to follow.
+// reduction: that is for the reduction on numbers to follow.
 struct DivideOp {
     static double apply(double a, double b)
     {
@@ -246,32 +248,41 @@ CompiledFormula::Eval CompiledFormula::Evaluators::forFusedFunction(Function fun
     }
 }
 
-// Runs the slot reduction once on symbols instead of numbers: each slot holds nothing, the text
-// of a token, or a value to be (a constant, a variable, or the node that computes it), and each
-// step makes the node for its operation.
-class CompiledFormula::Builder {
+// The steps of the reduction on symbols: a value is a constant, a variable, or the node that
+// computes it at run time, and each operation makes its node (on constants alone, it computes now
+// what every run would compute). The tree grows as the reduction walks the formula.
+class CompiledFormula::TreeBuilder {
 public:
-    Builder(CompiledFormula& out, const TokenizedFormula& formula);
-    void build();
-
-private:
     struct Value {
         Kind kind = Kind::Constant;
         double constant = 0;
         uint32_t index = 0; // of the variable or the node
     };
-    enum class Content : uint8_t { Empty, Text, Value };
-    struct Slot {
-        Content content = Content::Empty;
-        int position = 0; // whose text the slot holds
-        Value value;
-    };
-    int nextOperand(int p) const;
-    int previousOperand(int p) const { return m_previous[p]; }
-    void setEmpty(int p);
-    void setValue(int p, const Value& v) { m_slots[p] = Slot{Content::Value, 0, v}; }
-    // The value of slot q; false when reading it raises an error.
-    bool valueOf(int q, Value& v);
+    // The formula has no tree: the reduction on numbers evaluates it every time.
+    struct NoTree {};
+
+    TreeBuilder(CompiledFormula& out, const TokenizedFormula& formula);
+    // Runs the reduction on symbols and sets the tree's root. Throws NoTree or EquationError
+    // when the formula can have no tree.
+    void build();
+
+    // The steps of the reduction.
+    static Value number(double v) { return Value{Kind::Constant, v, 0}; }
+    Value variable(const std::string& folded, std::string_view)
+    {
+        return Value{Kind::Variable, 0, variableIndex(folded)};
+    }
+    [[noreturn]] static Value randomNumber() { throw NoTree{}; }
+    Value negate(const Value& x);
+    Value operate(TokenKind kind, const Value& a, const Value& b);
+    // A divisor known now is decided now; the node of any other checks it at run time.
+    static bool leftUndone(const Value& divisor)
+    {
+        return divisor.kind == Kind::Constant && arithmetic::divisorTooSmall(divisor.constant);
+    }
+    std::optional<Value> function(Function function, const Value& x, const Value& y, bool oneSlot);
+
+private:
     // The value of an operation on one or two operands: a constant when all its operands are
     // constants and it computes regularly now, a new node otherwise.
     Value operation(Eval eval, const Value& a, const Value* b);
@@ -284,16 +295,11 @@ private:
     // Leaves the operators with a constant at the top of the formula to the run, as its scale
     // and shift; gives the node below them, which gives the value before them.
     uint32_t leaveTopOperatorsToRun(uint32_t root);
-    uint32_t variable(const std::string& name);
+    uint32_t variableIndex(const std::string& name);
     Operand operand(const Value& v) const;
-    // The tree cannot take this formula.
-    void giveUp() { m_out.m_usable = false; }
 
     CompiledFormula& m_out;
     const TokenizedFormula& m_formula;
-    std::vector<Slot> m_slots;
-    std::vector<int> m_next;
-    std::vector<int> m_previous;
     std::vector<int> m_depth;  // by node
     std::vector<char> m_taken; // by node: some operation takes its value
     std::unordered_map<std::string, uint32_t> m_variableIndex; // by folded name
@@ -316,59 +322,15 @@ private:
     std::vector<ConstantOperation> m_constantOperations;
 };
 
-CompiledFormula::Builder::Builder(CompiledFormula& out, const TokenizedFormula& formula)
-    : m_out(out), m_formula(formula), m_slots(formula.size() + 2), m_next(formula.size() + 2),
-      m_previous(formula.size() + 2)
+CompiledFormula::TreeBuilder::TreeBuilder(CompiledFormula& out, const TokenizedFormula& formula)
+    : m_out(out), m_formula(formula)
 {
-    const int n = formula.size();
-    int last = 0;
-    for (int p = 1; p <= n + 1; ++p) {
-        if (p <= n && formula.at(p).kind() == TokenKind::Separator)
-            continue;
-        if (p <= n)
-            m_slots[p] = Slot{Content::Text, p, {}};
-        m_next[last] = p;
-        m_previous[p] = last;
-        last = p;
-    }
     // Nodes come from the steps (two at most for a function: its own and a value set aside)
     // and from values left in the slots at the end. Reserving keeps their addresses fixed.
     m_out.m_nodes.reserve(2 * formula.evalOrder().size() + formula.size() + 1);
 }
 
-int CompiledFormula::Builder::nextOperand(int p) const
-{
-    const int q = m_next[p];
-    return q > m_formula.size() ? 0 : q;
-}
-
-void CompiledFormula::Builder::setEmpty(int p)
-{
-    if (m_slots[p].content == Content::Empty)
-        return;
-    m_slots[p].content = Content::Empty;
-    m_next[m_previous[p]] = m_next[p];
-    m_previous[m_next[p]] = m_previous[p];
-}
-
-bool CompiledFormula::Builder::valueOf(int q, Value& v)
-{
-    if (q == 0 || m_slots[q].content == Content::Empty)
-        return false;
-    const Slot& slot = m_slots[q];
-    if (slot.content == Content::Value) {
-        v = slot.value;
-        return true;
-    }
-    double number = 0;
-    if (arithmetic::readNumberText(m_formula.at(slot.position).text(), number) !=
-        arithmetic::NumberText::Valid)
-        return false;
-    v = Value{Kind::Constant, number, 0};
-    return true;
-}
-
-uint32_t CompiledFormula::Builder::variable(const std::string& name)
+uint32_t CompiledFormula::TreeBuilder::variableIndex(const std::string& name)
 {
     const auto [it, added] =
         m_variableIndex.try_emplace(name, static_cast<uint32_t>(m_out.m_variableNames.size()));
@@ -377,7 +339,7 @@ uint32_t CompiledFormula::Builder::variable(const std::string& name)
     return it->second;
 }
 
-CompiledFormula::Operand CompiledFormula::Builder::operand(const Value& v) const
+CompiledFormula::Operand CompiledFormula::TreeBuilder::operand(const Value& v) const
 {
     Operand o{};
     if (v.kind == Kind::Constant)
@@ -389,8 +351,8 @@ CompiledFormula::Operand CompiledFormula::Builder::operand(const Value& v) const
     return o;
 }
 
-CompiledFormula::Builder::Value CompiledFormula::Builder::operation(Eval eval, const Value& a,
-                                                                    const Value* b)
+CompiledFormula::TreeBuilder::Value
+CompiledFormula::TreeBuilder::operation(Eval eval, const Value& a, const Value* b)
 {
     if (a.kind == Kind::Constant && (b == nullptr || b->kind == Kind::Constant)) {
         // The same computation as at every run; when it is regular its value can stand in.
@@ -401,8 +363,8 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::operation(Eval eval, c
     return newNode(eval, a, b);
 }
 
-CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, const Value& a,
-                                                                  const Value* b)
+CompiledFormula::TreeBuilder::Value CompiledFormula::TreeBuilder::newNode(Eval eval, const Value& a,
+                                                                          const Value* b)
 {
     const Node node{eval, operand(a), b != nullptr ? operand(*b) : Operand{}};
     const auto index = static_cast<uint32_t>(m_out.m_nodes.size());
@@ -419,7 +381,7 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
         }
     }
     if (depth > kMaxDepth)
-        giveUp();
+        throw NoTree{}; // the run recurses through the tree
     m_out.m_nodes.push_back(node);
     m_depth.push_back(depth);
     m_taken.push_back(0);
@@ -428,7 +390,8 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::newNode(Eval eval, con
     return Value{Kind::Node, 0, index};
 }
 
-CompiledFormula::Builder::Value CompiledFormula::Builder::fusedNode(Eval eval, uint32_t inner)
+CompiledFormula::TreeBuilder::Value CompiledFormula::TreeBuilder::fusedNode(Eval eval,
+                                                                            uint32_t inner)
 {
     const auto index = static_cast<uint32_t>(m_out.m_nodes.size());
     const Node innerNode = m_out.m_nodes[inner];
@@ -446,10 +409,55 @@ CompiledFormula::Builder::Value CompiledFormula::Builder::fusedNode(Eval eval, u
     return Value{Kind::Node, 0, index};
 }
 
-void CompiledFormula::Builder::setAside(const Value& v)
+void CompiledFormula::TreeBuilder::setAside(const Value& v)
 {
     if (v.kind == Kind::Variable)
         newNode(&Evaluators::unary<IdentityOp, Kind::Variable>, v, nullptr);
+}
+
+CompiledFormula::TreeBuilder::Value CompiledFormula::TreeBuilder::negate(const Value& x)
+{
+    const Value v =
+        operation(Evaluators::forOperator(TokenKind::Negate, x.kind, x.kind), x, nullptr);
+    if (x.kind == Kind::Node)
+        m_constantOperations[v.index] = ConstantOperation{TokenKind::Negate, false, 0, x.index};
+    return v;
+}
+
+CompiledFormula::TreeBuilder::Value
+CompiledFormula::TreeBuilder::operate(TokenKind kind, const Value& a, const Value& b)
+{
+    const Value v = operation(Evaluators::forOperator(kind, a.kind, b.kind), a, &b);
+    if (v.kind == Kind::Node && a.kind != Kind::Node && b.kind != Kind::Node)
+        m_leafOperations[v.index] = LeafOperation{kind, a, b};
+    const bool constantOperation =
+        kind == TokenKind::Multiply || kind == TokenKind::Add || kind == TokenKind::Subtract;
+    if (constantOperation && a.kind == Kind::Constant && b.kind == Kind::Node)
+        m_constantOperations[v.index] = ConstantOperation{kind, true, a.constant, b.index};
+    if (constantOperation && a.kind == Kind::Node && b.kind == Kind::Constant)
+        m_constantOperations[v.index] = ConstantOperation{kind, false, b.constant, a.index};
+    return v;
+}
+
+std::optional<CompiledFormula::TreeBuilder::Value>
+CompiledFormula::TreeBuilder::function(Function function, const Value& x, const Value& y,
+                                       bool oneSlot)
+{
+    if (drawsRandomNumbers(function))
+        throw NoTree{};
+    const bool twoArguments = takesTwoArguments(function);
+    // A one-argument function leaves its last argument aside (but it was computed).
+    if (!twoArguments && !oneSlot)
+        setAside(y);
+    if (!twoArguments && x.kind == Kind::Node) {
+        const LeafOperation& inner = m_leafOperations[x.index];
+        const Eval fused =
+            Evaluators::forFusedFunction(function, inner.op, inner.a.kind, inner.b.kind);
+        if (fused != nullptr) // the inner node stays, taken by the new one, but is never run
+            return fusedNode(fused, x.index);
+    }
+    const Eval eval = Evaluators::forFunction(function, x.kind, y.kind);
+    return operation(eval, x, twoArguments ? &y : nullptr);
 }
 
 // The run computes v * scale (then + shift) from the value v of the node below, and each operator
@@ -457,7 +465,7 @@ void CompiledFormula::Builder::setAside(const Value& v)
 // -v is v * -1 and -(v * m) is v * -m, exactly; v + c, c + v, v - c (v + -c) and c - v (-v + c)
 // are one addition. The formula's order stays: at most one product, and an addition only at the
 // very top.
-uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
+uint32_t CompiledFormula::TreeBuilder::leaveTopOperatorsToRun(uint32_t root)
 {
     double sign = 1;
     double scale = 1;
@@ -503,132 +511,15 @@ uint32_t CompiledFormula::Builder::leaveTopOperatorsToRun(uint32_t root)
     return root;
 }
 
-void CompiledFormula::Builder::build()
+void CompiledFormula::TreeBuilder::build()
 {
-    const std::vector<int>& order = m_formula.evalOrder();
-    const int length = static_cast<int>(order.size());
-    // Until its step, a position keeps its own text: reading it as an operand would raise an
-    // error, and parentheses and functions only take slots inside them, whose steps come first.
-    const auto ownText = [this](int p) {
-        return m_slots[p].content == Content::Text && m_slots[p].position == p;
-    };
-    for (int i = 0; i < length && m_out.m_usable; ++i) {
-        const int k = order[i];
-        if (!ownText(k))
-            return giveUp();
-        const Token& token = m_formula.at(k);
-        switch (token.kind()) {
-        case TokenKind::Negate: {
-            const int r = nextOperand(k);
-            Value x;
-            if (!valueOf(r, x))
-                return giveUp();
-            const Value v =
-                operation(Evaluators::forOperator(token.kind(), x.kind, x.kind), x, nullptr);
-            if (x.kind == Kind::Node)
-                m_constantOperations[v.index] = ConstantOperation{token.kind(), false, 0, x.index};
-            setValue(k, v);
-            setEmpty(r);
-            break;
-        }
-        case TokenKind::Multiply:
-        case TokenKind::Add:
-        case TokenKind::Subtract:
-        case TokenKind::Power:
-        case TokenKind::Divide:
-        case TokenKind::IntegerDivide:
-        case TokenKind::Remainder: {
-            const int l = previousOperand(k);
-            const int r = nextOperand(k);
-            Value a, b;
-            if (!valueOf(l, a) || !valueOf(r, b))
-                return giveUp(); // an error, or a domain error for "/", "\" and "%"
-            const Value v = operation(Evaluators::forOperator(token.kind(), a.kind, b.kind), a, &b);
-            if (v.kind == Kind::Node && a.kind != Kind::Node && b.kind != Kind::Node)
-                m_leafOperations[v.index] = LeafOperation{token.kind(), a, b};
-            const bool constantOperation = token.kind() == TokenKind::Multiply ||
-                                           token.kind() == TokenKind::Add ||
-                                           token.kind() == TokenKind::Subtract;
-            if (constantOperation && a.kind == Kind::Constant && b.kind == Kind::Node)
-                m_constantOperations[v.index] =
-                    ConstantOperation{token.kind(), true, a.constant, b.index};
-            if (constantOperation && a.kind == Kind::Node && b.kind == Kind::Constant)
-                m_constantOperations[v.index] =
-                    ConstantOperation{token.kind(), false, b.constant, a.index};
-            setValue(l, v);
-            setEmpty(r);
-            setEmpty(k);
-            break;
-        }
-        case TokenKind::Open: {
-            if (i + 1 >= length || !ownText(order[i + 1]))
-                return giveUp();
-            const int c = order[++i];
-            const int v = nextOperand(k);
-            if (v == 0)
-                return giveUp();
-            if (v < c) {
-                m_slots[k] = m_slots[v]; // copied unchanged, text or value
-                setEmpty(v);
-            } else {
-                setValue(k, Value{Kind::Constant, 0, 0}); // nothing inside
-            }
-            setEmpty(c);
-            break;
-        }
-        case TokenKind::FunctionOpener: {
-            if (i + 1 >= length || !ownText(order[i + 1]))
-                return giveUp();
-            const int c = order[++i];
-            const int a = nextOperand(k);
-            Value x, y;
-            if (a == 0 || a >= c || !valueOf(a, x))
-                return giveUp();
-            const int z = previousOperand(c);
-            if (z <= k || !valueOf(z, y))
-                return giveUp();
-            setEmpty(z);
-            setEmpty(a);
-            setEmpty(c);
-            const std::optional<Function> function = functionForOpener(token.text());
-            if (!function || drawsRandomNumbers(*function))
-                return giveUp();
-            // A one-argument function leaves its last argument aside (but it was computed).
-            if (!takesTwoArguments(*function) && z != a)
-                setAside(y);
-            if (!takesTwoArguments(*function) && x.kind == Kind::Node) {
-                const LeafOperation& inner = m_leafOperations[x.index];
-                const Eval fused =
-                    Evaluators::forFusedFunction(*function, inner.op, inner.a.kind, inner.b.kind);
-                if (fused != nullptr) {
-                    // The inner node stays, taken by the new one, but is never run.
-                    setValue(k, fusedNode(fused, x.index));
-                    break;
-                }
-            }
-            const Eval eval = Evaluators::forFunction(*function, x.kind, y.kind);
-            setValue(k, operation(eval, x, takesTwoArguments(*function) ? &y : nullptr));
-            break;
-        }
-        default: { // a name
-            const std::string name = VariableTable::fold(token.text());
-            if (name == "pi")
-                setValue(k, Value{Kind::Constant, constants::kPi, 0});
-            else if (name == "e")
-                setValue(k, Value{Kind::Constant, constants::kE, 0});
-            else if (name == "rnd")
-                return giveUp();
-            else
-                setValue(k, Value{Kind::Variable, 0, variable(name)});
-            break;
-        }
-        }
-    }
-    Value result;
-    if (!m_out.m_usable || !valueOf(nextOperand(0), result))
-        return giveUp();
+    SlotReduction<TreeBuilder> reduction(m_formula, m_out.m_facts);
+    const std::optional<Value> value = reduction.run(*this);
+    if (!value) // a domain error whatever the values
+        throw NoTree{};
 
     // The root: the node that gives the value, or one that reads the constant or variable.
+    Value result = *value;
     if (result.kind != Kind::Node) {
         const Eval read = result.kind == Kind::Constant
                               ? &Evaluators::unary<IdentityOp, Kind::Constant>
@@ -637,10 +528,7 @@ void CompiledFormula::Builder::build()
     }
     result.index = leaveTopOperatorsToRun(result.index);
     // Values left in the slots besides the result: a variable read there must still be finite.
-    for (int p = nextOperand(nextOperand(0)); p != 0; p = nextOperand(p)) {
-        if (m_slots[p].content == Content::Value)
-            setAside(m_slots[p].value);
-    }
+    reduction.forEachValueLeft([this](const Value& v) { setAside(v); });
     std::vector<const Node*> run; // the nodes nothing takes, then the result
     for (uint32_t n = 0; n < m_taken.size(); ++n) {
         if (!m_taken[n] && n != result.index)
@@ -666,14 +554,76 @@ void CompiledFormula::Builder::build()
     m_out.m_bound.assign(m_out.m_variableNames.size(), nullptr);
 }
 
+// The steps of the reduction on numbers: an evaluation, which raises every fault as its error.
+class CompiledFormula::NumberSteps {
+public:
+    using Value = double;
+    using P = arithmetic::RaiseFaults;
+
+    NumberSteps(const VariableTable& variables, RandomSource& random)
+        : m_variables(variables), m_random(random)
+    {
+    }
+
+    static double number(double v) { return v; }
+    double variable(const std::string& folded, std::string_view text) const
+    {
+        const double* value = m_variables.findFolded(folded);
+        if (value == nullptr)
+            throw EquationError::undefinedVariable(text);
+        return arithmetic::finite<P>(*value);
+    }
+    double randomNumber() { return m_random.next(); }
+    static double negate(double x) { return -x; }
+    static double operate(TokenKind kind, double a, double b)
+    {
+        switch (kind) {
+        case TokenKind::Multiply: return arithmetic::multiply<P>(a, b);
+        case TokenKind::Add: return arithmetic::add<P>(a, b);
+        case TokenKind::Subtract: return arithmetic::subtract<P>(a, b);
+        case TokenKind::Power: return arithmetic::power<P>(a, b);
+        case TokenKind::Divide: return arithmetic::divide<P>(a, b);
+        case TokenKind::IntegerDivide: return arithmetic::integerQuotient<P>(a, b);
+        default: return arithmetic::integerRemainder<P>(a, b);
+        }
+    }
+    static bool leftUndone(double divisor) { return arithmetic::divisorTooSmall(divisor); }
+    std::optional<double> function(Function function, double x, double y, bool)
+    {
+        return applyFunction(function, x, y, m_random);
+    }
+
+private:
+    const VariableTable& m_variables;
+    RandomSource& m_random;
+};
+
 CompiledFormula::CompiledFormula(const TokenizedFormula& formula)
+    : m_facts(readTokenFacts(formula)),
+      m_reduction(std::make_unique<SlotReduction<NumberSteps>>(formula, m_facts))
 {
-    Builder(*this, formula).build();
+    try {
+        TreeBuilder(*this, formula).build();
+    } catch (const TreeBuilder::NoTree&) {
+        m_usable = false;
+    } catch (const EquationError&) { // an error whatever the values
+        m_usable = false;
+    }
     if (!m_usable) {
         m_nodes.clear();
         m_sequence.clear();
+        m_variableNames.clear();
+        m_variableUses.clear();
         m_root = nullptr;
     }
+}
+
+CompiledFormula::~CompiledFormula() = default;
+
+std::optional<double> CompiledFormula::reduce(const VariableTable& variables, RandomSource& random)
+{
+    NumberSteps steps(variables, random);
+    return m_reduction->run(steps);
 }
 
 double CompiledFormula::bindAndRun(const VariableTable& variables)
@@ -684,7 +634,8 @@ double CompiledFormula::bindAndRun(const VariableTable& variables)
         m_bound[i] = variables.findFolded(m_variableNames[i]);
         if (m_bound[i] == nullptr) {
             m_readyGeneration = 0;
-            return std::numeric_limits<double>::quiet_NaN(); // the slots raise its error in turn
+            return std::numeric_limits<double>::quiet_NaN(); // the reduction raises its error in
+                                                             // turn
         }
     }
     for (const VariableUse& use : m_variableUses) {

@@ -8,30 +8,39 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lumedra {
 
-// A tokenized formula turned once into a tree of operations, for evaluating it many times
-// over: numbers are read once, variables are read from the table's addresses, and the slots
-// each step of the slot reduction takes its operands from are worked out in advance, so an
-// evaluation only computes, through one small function per operation, and allocates nothing.
+class RandomSource;
+struct TokenFacts;
+template <class Steps> class SlotReduction;
+
+// The interpreter's evaluator: a tokenized formula, evaluated by the slot reduction
+// (SlotReduction, the one statement of the rules) in two ways.
 //
-// The tree evaluates the same operations on the same values as SlotEvaluator, so its value is
-// the same to the bit. It decides only the regular case: when any operation meets a fault or a
-// domain error, a "/", "\" or "%" is left undone by a tiny divisor, or a variable is missing or
-// not finite, run() gives an infinity or NaN and the caller evaluates with SlotEvaluator, which
-// finds what happened and in which order. Formulas the tree cannot take (random numbers, errors
-// that are certain, an evaluation order that depends on values, nesting deeper than kMaxDepth)
-// always go to SlotEvaluator.
+// Once, at construction, the reduction runs on symbols: numbers are read, the slots each step
+// takes its operands from are worked out, and each operation becomes a node of a tree, which
+// reads variables from the table's addresses. run() computes the tree through one small
+// function per operation and allocates nothing: the fast way, which decides the regular case.
+// When any operation meets a fault or a domain error, a "/", "\" or "%" is left undone by a
+// tiny divisor, or a variable is missing or not finite, run() gives an infinity or NaN instead,
+// and reduce() evaluates by the reduction on numbers, which finds what happened and in which
+// order. The tree runs the same operations on the same values, so its value is the same to the
+// bit. Formulas with no tree (random numbers, errors that are certain, a walk that ends on a
+// domain error whatever the values, nesting deeper than kMaxDepth) always go to reduce().
 //
-// Variables are read in place: the formula must be run with one variable table only.
+// The formula must outlive the evaluator. Variables are read in place: the tree must be run with
+// one variable table only.
 class CompiledFormula {
 public:
     static constexpr int kMaxDepth = 200;
 
     explicit CompiledFormula(const TokenizedFormula& formula);
+    ~CompiledFormula();
     CompiledFormula(const CompiledFormula&) = delete;
     CompiledFormula& operator=(const CompiledFormula&) = delete;
 
@@ -58,6 +67,10 @@ public:
         return v;
     }
 
+    // The whole evaluation, by the reduction on numbers: the value of the formula, or nothing
+    // when the walk ended on a domain error. Throws EquationError (1101 to 1104, 5, 6, 11).
+    std::optional<double> reduce(const VariableTable& variables, RandomSource& random);
+
     bool usable() const { return m_usable; }
     int operationCount() const { return static_cast<int>(m_nodes.size()); }
 
@@ -75,8 +88,9 @@ private:
         Operand a;
         Operand b;
     };
-    class Builder;
+    class TreeBuilder;
     class Evaluators;
+    class NumberSteps;
 
     double bindAndRun(const VariableTable& variables);
 
@@ -105,6 +119,9 @@ private:
     // is never 0), and always 0 for a formula the tree cannot take.
     uint64_t m_readyGeneration = 0;
     bool m_usable = true;
+
+    std::vector<TokenFacts> m_facts;
+    std::unique_ptr<SlotReduction<NumberSteps>> m_reduction;
 };
 
 } // namespace lumedra

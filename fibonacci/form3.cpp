@@ -7,6 +7,7 @@
 #include "drawing/canvas_view.h"
 #include "faces/fonts.h"
 #include "fibonacci/figures.h"
+#include "fibonacci/pascal_triangle.h"
 #include "fibonacci/rabbits.h"
 #include "fibonacci/world_picture.h"
 #include "ui/labels.h"
@@ -310,6 +311,7 @@ void Form3::buildCanvasOverlays()
                             QPoint(8340, 180));
     m_label13->hide();
     m_image5 = makePicture(v, QStringLiteral("Image5"), QSize(6225, 8115));
+    m_image5->setImage(PascalTriangleImage(m_image5->size()));
     m_image5->move(v->twipsToWidget(1680, 480));
     m_image5->hide();
     m_setaH = makePicture(v, QStringLiteral("SetaH"), QSize(240, 240));
@@ -372,7 +374,9 @@ void Form3::buildDominoFrame(QGroupBox* frame)
                        QRect(kDominoLefts[n - 1], 480, 495, 495));
         connect(m_domino[size_t(n)], &QPushButton::clicked, this, [this, n] { Domino_Click(n); });
     }
-    m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320));
+    // Why the numbers of tilings are the Fibonacci numbers; always on view in the frame.
+    m_imageDO = makePicture(frame, QStringLiteral("ImageDO"), QSize(5160, 7320),
+                            asset(QStringLiteral("fibonacci/imagedo.svg")));
     m_imageDO->move(pointTw(60, 2160));
 }
 
@@ -394,9 +398,12 @@ void Form3::buildIllusionsFrame(QGroupBox* frame)
     ui::makeLabel(frame, QStringLiteral("Label10"),
                   QStringLiteral("fazer-se algumas ilusões. Prima os botões para as ver."),
                   instructions, kBlue, QPoint(368, 2160));
+    // The explanations, one shown at a time under the labels; 5100 twips wide so that they fit
+    // in the 5300-twip frame.
     for (int n = 1; n <= 6; ++n) {
         m_imageI[size_t(n)] = makePicture(frame, QStringLiteral("ImageI_%1").arg(n),
-                                          QSize(8505, n <= 3 ? 6690 : 6675));
+                                          QSize(5100, n <= 3 ? 6690 : 6675),
+                                          asset(QStringLiteral("fibonacci/imagei_%1.svg").arg(n)));
     }
 }
 
@@ -418,7 +425,9 @@ void Form3::buildMiscFrame(QGroupBox* frame)
     }
     for (int n = 1; n <= 9; ++n) {
         const QSize tw = n <= 7 ? QSize(5100, 7875) : QSize(4770, 7830);
-        m_imageDiv[size_t(n)] = makePicture(frame, QStringLiteral("ImageDiv_%1").arg(n), tw);
+        m_imageDiv[size_t(n)] =
+            makePicture(frame, QStringLiteral("ImageDiv_%1").arg(n), tw,
+                        asset(QStringLiteral("fibonacci/imagediv_%1.svg").arg(n)));
     }
 }
 

@@ -38,29 +38,29 @@ Construction constructionRoutine(int n)
         // 19: tangent circles and golden rectangles
         &Construction19,
         // 20 to 24: function graphs and the metallic numbers
-        nullptr, // 20: not drawn by this version yet
-        nullptr, // 21: not drawn by this version yet
-        nullptr, // 22: not drawn by this version yet
-        nullptr, // 23: not drawn by this version yet
-        nullptr, // 24: not drawn by this version yet
+        &Construction20,
+        &Construction21,
+        &Construction22,
+        &Construction23,
+        &Construction24,
         // 25 to 27: golden figures and golden spirals
-        nullptr, // 25: not drawn by this version yet
-        nullptr, // 26: not drawn by this version yet
-        nullptr, // 27: not drawn by this version yet
+        &Construction25,
+        &Construction26,
+        &Construction27,
         // 28 to 30: golden triangles, pentagon and decagon
-        nullptr, // 28: not drawn by this version yet
-        nullptr, // 29: not drawn by this version yet
-        nullptr, // 30: not drawn by this version yet
+        &Construction28,
+        &Construction29,
+        &Construction30,
         // 31 to 34: the octagon, the Córdova number and silver rectangles
-        nullptr, // 31: not drawn by this version yet
-        nullptr, // 32: not drawn by this version yet
-        nullptr, // 33: not drawn by this version yet
-        nullptr, // 34: not drawn by this version yet
+        &Construction31,
+        &Construction32,
+        &Construction33,
+        &Construction34,
         // 35 to 38: octahedron, quartic and trigonometric graphs
-        nullptr, // 35: not drawn by this version yet
-        nullptr, // 36: not drawn by this version yet
-        nullptr, // 37: not drawn by this version yet
-        nullptr, // 38: not drawn by this version yet
+        &Construction35,
+        &Construction36,
+        &Construction37,
+        &Construction38,
     };
     // clang-format on
     if (n < 1 || n > kConstructions)

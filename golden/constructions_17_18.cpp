@@ -4,7 +4,7 @@
 // Constructions 17 and 18: the golden rectangle from a square, with a bisector and with the
 // compass swing from the midpoint of the base. World (-10, 10)-(10, -10); values are computed
 // in double precision and passed to the canvas as single-precision world coordinates.
-#include "canvas/counted_loop.h"
+#include "golden/compass_swing.h"
 #include "golden/constructions.h"
 
 #include <cmath>
@@ -15,10 +15,9 @@ namespace {
 
 // Pacing at the default speed. A round of the swing draws the radius, lets the frame end while
 // it is on view, then erases it and leaves the tip: its 11 158 rounds take about 2 s, so the
-// radius is seen sweeping. The red rectangle's ~420 000 dots are drawn in batches, one unit of
-// work a dot, and grow along the four sides in about 3 s.
+// radius is seen sweeping. The red rectangle's ~420 000 dots grow along the four sides in
+// about 3 s.
 constexpr int kSwingRoundWork = 24;
-constexpr int kDotBatch = 64;
 
 // The bisector of construction 17, from D to P: dotted, with a 1-pixel pen, then back to solid
 // and 2 pixels.
@@ -29,32 +28,6 @@ void drawBisector(Canvas& c)
     c.Line(-6, 6, 1.42f, -6);
     c.setDrawStyle(Canvas::Solid);
     c.setDrawWidth(2);
-}
-
-// One side of construction 18's red rectangle, dot by dot along x at height y.
-StepScript redDotsAlongX(Canvas& c, double from, double to, double step, double y)
-{
-    int batch = 0;
-    for (double x : CountedLoop(from, to, step)) {
-        c.PSet(float(x), float(y), QBColor(12));
-        if (++batch == kDotBatch) {
-            batch = 0;
-            co_yield Wait::tick(kDotBatch);
-        }
-    }
-}
-
-// One side of construction 18's red rectangle, dot by dot along y at abscissa x.
-StepScript redDotsAlongY(Canvas& c, double x, double from, double to, double step)
-{
-    int batch = 0;
-    for (double y : CountedLoop(from, to, step)) {
-        c.PSet(float(x), float(y), QBColor(12));
-        if (++batch == kDotBatch) {
-            batch = 0;
-            co_yield Wait::tick(kDotBatch);
-        }
-    }
 }
 
 } // namespace
@@ -114,37 +87,18 @@ StepScript Construction18(ConstructionHost& page)
     c.setDrawStyle(Canvas::Dot);
     c.Line(-2, -4, 2, 4, QBColor(9));
     c.setDrawStyle(Canvas::Solid);
-    // t is measured from the upward vertical towards +x; 4/L is the sine of the radius's
-    // starting angle, used as the angle itself, so the first radius points just left of (2, 4).
-    const double L = std::sqrt(80.0);
-    const double t0 = 4 / L + 0.01;
-    auto tipX = [L](double t) { return float(-2 + L * std::sin(t)); };
-    auto tipY = [L](double t) { return float(-4 + L * std::cos(t)); };
     co_yield page.WaitForContinue();
 
-    const CountedLoop swing(t0, 1.573, 0.0001);
-    for (double t : swing) {
-        c.setDrawMode(Canvas::NotMergePen);
-        c.Line(tipX(t), tipY(t), -2, -4, QBColor(9));
-        // The radius is on view here when a frame ends.
-        co_yield Wait::tick(kSwingRoundWork);
-        c.setDrawMode(Canvas::Invert);
-        c.Line(tipX(t), tipY(t), -2, -4, QBColor(9));
-        c.setDrawMode(Canvas::CopyPen);
-        c.PSet(tipX(t), tipY(t), QBColor(9));
-    }
-    // The radius in its last position, just below the base, stays on view.
-    const double tEnd = swing.after();
-    c.setDrawMode(Canvas::CopyPen);
-    c.Line(tipX(tEnd), tipY(tEnd), -2, -4, QBColor(9));
+    // t is measured from the upward vertical towards +x; 4/L is the sine of the radius's
+    // starting angle, used as the angle itself, so the first radius points just left of (2, 4).
+    // The last radius, just below the base, stays on view.
+    const double L = std::sqrt(80.0);
+    co_yield swingRadius(c, {-2, -4, L, 4 / L + 0.01, 1.573, 0.0001}, QBColor(9), kSwingRoundWork);
     co_yield page.WaitForContinue();
 
     // The golden rectangle (-6, -4), (L - 2, -4), (L - 2, 4), (-6, 4), traced in red points.
     c.setDrawWidth(3);
-    co_yield redDotsAlongX(c, -6, L - 2, 0.0001, -4);
-    co_yield redDotsAlongY(c, L - 2, -4, 4, 0.0001);
-    co_yield redDotsAlongX(c, L - 2, -6, -0.0001, 4);
-    co_yield redDotsAlongY(c, -6, 4, -4, -0.0001);
+    co_yield traceRectangleInDots(c, -6, -4, L - 2, 4, QBColor(12));
     // The pen stays 3 wide, in copy mode.
     page.FinishConstruction();
 }

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -294,6 +295,27 @@ void Form1::showImage1(const QImage& picture)
     m_image1->move(view->pos() + QPoint(view->borderWidth(), view->borderWidth()));
     m_image1->resize(picture.deviceIndependentSize().toSize());
     m_image1->show();
+}
+
+QImage Form1::snapshot()
+{
+    if (m_image1->isHidden())
+        return DrawingPage::snapshot();
+    // The picture lies over the canvas's inner area, the canvas hidden beneath it.
+    const double scale = Picture1().scale();
+    QImage shot(Picture1().deviceSize(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    if (scale == 1) {
+        m_image1->render(&shot);
+        return shot;
+    }
+    shot.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&shot);
+        m_image1->render(&painter);
+    }
+    shot.setDevicePixelRatio(1);
+    return shot;
 }
 
 ui::LineShape* Form1::Shape(int k) const

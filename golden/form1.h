@@ -98,6 +98,9 @@ public:
     // The canvas (the page's and its constructions').
     Canvas& Picture1() override { return DrawingPage::Picture1(); }
 
+    // What a reader sees in the canvas's place: Image1 while it is on view, else the canvas.
+    QImage snapshot() override;
+
 private:
     // ConstructionHost: what the constructions draw with (reached through the interface).
     void ResetCanvas() override;

@@ -6,7 +6,18 @@
 // The dense ones report their single points per second: 13's arc (7 001 points), 18's swing
 // tips and red rectangle (11 158 tips, each with a radius drawn and erased, and 418 886 dots
 // 3 pixels wide), 19's four half-figure redraws (4 x 16 947 points 2 pixels wide); 7 and 8 trace
-// about 78 000 and 6 000 points of arcs.
+// about 78 000 and 6 000 points of arcs. 20 and 21 plot two graphs of 8 001 points, 22 swings its
+// radius 23 501 times and traces its red rectangle in 409 706 dots 3 pixels wide, 23 and 24 plot
+// 14 000 rounds of four parabolas, 26 plots 170 840 points of its spiral, each radius computed by
+// the formula interpreter, and 27 about 252 000 points of quarter circles; 28's spiral (228 725
+// rounds of its nine arcs, 228 350 of them drawing a dot) and 35's cube (six edges of 120 001
+// dots, 720 006 in all); 37 and 38 some 45 000 points of four curves. A construction this
+// version does not draw is skipped.
+//
+// The whole page: every construction it draws, rendered one after another in one process.
+//
+// The spiral's 170 840 evaluations of "(3.41*exp(0.3*t))" alone, as construction 26 makes them
+// (set t, Solve, read Solution twice), beside the same loop in C++.
 //
 // Beside it, how long the constructions with point runs take at the default speed, gates
 // passed at once: the pace at which a reader sees them grow (a few seconds at most).
@@ -14,6 +25,7 @@
 #include "canvas/canvas.h"
 #include "canvas/counted_loop.h"
 #include "canvas/step_runner.h"
+#include "equation/cls_equation.h"
 #include "golden/form1.h"
 
 #include <QApplication>
@@ -27,6 +39,13 @@ using namespace lumedra;
 using namespace lumedra::golden;
 
 namespace {
+
+// The angles of construction 26's spiral, from π + 0.23 down to -9 - 3π/2.
+CountedLoop spiral()
+{
+    const double pi = 4 * std::atan(1.0);
+    return CountedLoop(pi + 0.23, -9 - 3 * pi / 2, -0.0001);
+}
 
 // The single points that construction n plots in its dense runs (0 for one without).
 double dotsOf(int n)
@@ -43,6 +62,34 @@ double dotsOf(int n)
         return 4 * double(2 * CountedLoop(0, 1, 0.001).rounds() +
                           2 * CountedLoop(phi * phi - phi, phi * phi + phi, 0.001).rounds() +
                           CountedLoop(-phi * phi * phi, phi * phi * phi, 0.001).rounds());
+    case 20:
+    case 21: return 2 * double(CountedLoop(-4, 4, 0.001).rounds());
+    case 22: {
+        const double L2 = std::sqrt(72.0);
+        return double(CountedLoop(-0.78, 1.57, 0.0001).rounds() +
+                      2 * CountedLoop(-7, L2 - 1, 0.0001).rounds() +
+                      2 * CountedLoop(-3, 3, 0.0001).rounds());
+    }
+    case 23:
+    case 24: return 4 * double(CountedLoop(-7, 7, 0.001).rounds());
+    case 26: return double(spiral().rounds());
+    case 27:
+        return double(
+            CountedLoop(-8.26, 1.95, 0.0001).rounds() + CountedLoop(1.97, 8.26, 0.0001).rounds() +
+            CountedLoop(8.26, 4.37, -0.0001).rounds() + CountedLoop(4.37, 1.95, -0.0001).rounds() +
+            CountedLoop(1.95, 3.42, 0.0001).rounds() + CountedLoop(3.42, 4.37, 0.0001).rounds());
+    case 28: {
+        // The spiral's nine runs (a few rounds at the ends of arcs 1, 2, 4 and 5 draw nothing).
+        const double runs[9][3] = {
+            {0, 5.54, 1e-4},        {5.54, 4, -1e-4},      {4, -4, -1e-4},
+            {-4, -4.59, -1e-4},     {-4.59, -2.47, 1e-4},  {-2.47, -0.015, 1e-4},
+            {-0.003, -1.53, -1e-4}, {-1.53, -1.89, -1e-4}, {-1.9, -1.16, 1e-4}};
+        double rounds = 0;
+        for (const auto& r : runs)
+            rounds += double(CountedLoop(r[0], r[1], r[2]).rounds());
+        return rounds;
+    }
+    case 35: return 6 * double(CountedLoop(4, -8, -0.0001).rounds());
     default: return 0;
     }
 }
@@ -50,6 +97,10 @@ double dotsOf(int n)
 void BM_Construction(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    if (!Form1::drawsConstruction(n)) {
+        state.SkipWithError("not drawn by this version");
+        return;
+    }
     Form1 page(StepRunner::Speed::Instant);
     page.runner().setAutoContinue(true);
     for (auto _ : state) {
@@ -63,6 +114,24 @@ void BM_Construction(benchmark::State& state)
     if (const double dots = dotsOf(n); dots > 0)
         state.counters["dots/s"] =
             benchmark::Counter(dots, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_AllConstructions(benchmark::State& state)
+{
+    Form1 page(StepRunner::Speed::Instant);
+    page.runner().setAutoContinue(true);
+    int drawn = 0;
+    for (auto _ : state) {
+        drawn = 0;
+        for (int n = 1; n <= Form1::kConstructions; ++n) {
+            if (!Form1::drawsConstruction(n))
+                continue;
+            page.Command9_Click(n);
+            benchmark::DoNotOptimize(page.Picture1().image().constBits());
+            ++drawn;
+        }
+    }
+    state.counters["constructions"] = drawn;
 }
 
 void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
@@ -79,15 +148,61 @@ void BM_ConstructionAtDefaultSpeed(benchmark::State& state)
     }
 }
 
+// The spiral's radii through the interpreter, as construction 26 asks for them (without the
+// points' sines and cosines).
+void BM_SpiralEvaluations(benchmark::State& state)
+{
+    const CountedLoop angles = spiral();
+    for (auto _ : state) {
+        clsEquation radius;
+        radius.Equation("(3.41*exp(0.3*t))");
+        double sum = 0;
+        for (double t : angles) {
+            radius.Var("t", t);
+            radius.Solve();
+            sum += radius.Solution() + radius.Solution();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["evaluations/s"] =
+        benchmark::Counter(double(angles.rounds()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The same radii computed in C++, the floor the interpreter is measured against.
+void BM_SpiralInCpp(benchmark::State& state)
+{
+    const CountedLoop angles = spiral();
+    for (auto _ : state) {
+        double sum = 0;
+        for (double t : angles) {
+            benchmark::DoNotOptimize(t);
+            const double r = 3.41 * std::exp(0.3 * t);
+            sum += r + r;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_Construction)->DenseRange(1, 19)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Construction)->DenseRange(1, 38)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllConstructions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiralEvaluations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiralInCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructionAtDefaultSpeed)
     ->Arg(7)
     ->Arg(8)
     ->Arg(13)
     ->Arg(18)
     ->Arg(19)
+    ->Arg(20)
+    ->Arg(22)
+    ->Arg(25)
+    ->Arg(26)
+    ->Arg(27)
+    ->Arg(28)
+    ->Arg(35)
+    ->Arg(37)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,21 +2,33 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // build/bench/rtf/bench_rtf: the RTF reader and writer against QTextDocument::setHtml and toHtml
-// on the same 1 MB document (mixed formatting, accented text), and the comments editor's opening
-// with the comments that ship with the program.
+// on the same 1 MB document (mixed formatting, accented text); reading paragraphs of many format
+// changes (linear in their number); the comments editor's opening with the comments that ship
+// with the program; and a long single paragraph opened in the editor, read a slice at a time
+// (5 MB; LUMEDRA_BENCH_PARAGRAPH_MB=50 for 50 MB).
+//
+// The files it reads are written to files/ beside the program, to open by hand in the editor or
+// with an earlier build: runs-N.rtf (N bold and plain runs in one paragraph), fonts-100000.rtf
+// (100 000 font switches, 500 KB), mixed-1MB.rtf, and paragraph-50MB.rtf (50 MB of text in one
+// paragraph).
+#include "editor/document_loader.h"
 #include "editor/form4.h"
+#include "editor/rich_text_area.h"
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
 #include "faces/fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,6 +91,32 @@ std::unique_ptr<QTextDocument> sampleDocument(qsizetype rtfBytes)
     }
 }
 
+const QByteArray kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}}\\pard ";
+
+// `runs` runs of text in one paragraph, bold and plain in turn.
+QByteArray manyRuns(int runs)
+{
+    return kHeader + QByteArray("{\\b ouro} e prata ").repeated(runs / 2) + "\\par}";
+}
+
+// `switches` font changes in one paragraph, a letter each.
+QByteArray fontSwitches(int switches)
+{
+    return kHeader + QByteArray("\\f0 x\\f1 y").repeated(switches / 2) + "\\par}";
+}
+
+// About `bytes` bytes of European Portuguese text in one paragraph, with a bold word now and
+// then.
+QByteArray longParagraph(qsizetype bytes)
+{
+    const QByteArray sentence =
+        "O n\\'famero de ouro aparece na raz\\'e3o entre dois termos consecutivos da sucess\\'e3o "
+        "de Fibonacci, nas constru\\'e7\\'f5es com r\\'e9gua e compasso e no pent\\'e1gono. ";
+    const QByteArray block = sentence.repeated(40) + "{\\b Fibonacci} ";
+    return kHeader + block.repeated(std::max<qsizetype>(1, bytes / block.size())) + "\\par}";
+}
+
 struct Sample {
     std::unique_ptr<QTextDocument> doc = sampleDocument(1 << 20);
     QByteArray rtf = lumedra::rtf::RtfWriter::write(*doc);
@@ -126,6 +164,73 @@ void saveHtml(benchmark::State& state)
         benchmark::DoNotOptimize(doc.toHtml());
 }
 
+void readRuns(benchmark::State& state)
+{
+    const QByteArray rtf = manyRuns(int(state.range(0)));
+    for (auto _ : state) {
+        QTextDocument doc;
+        benchmark::DoNotOptimize(lumedra::rtf::RtfReader::read(rtf, &doc));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void readFontSwitches(benchmark::State& state)
+{
+    const QByteArray rtf = fontSwitches(int(state.range(0)));
+    for (auto _ : state) {
+        QTextDocument doc;
+        benchmark::DoNotOptimize(lumedra::rtf::RtfReader::read(rtf, &doc));
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+
+// "Abrir" on a long single paragraph, in a shown text area of the editor's size: the whole
+// reading, the longest time the window waits between two turns of its event loop while the
+// file is read, then Qt's laying out of the text, which is one piece of work for a paragraph,
+// and the first paint.
+void openLongParagraph(benchmark::State& state)
+{
+    const QString name = QDir::temp().filePath(QStringLiteral("lumedra-bench-paragraph.rtf"));
+    {
+        QFile file(name);
+        file.open(QIODevice::WriteOnly);
+        file.write(longParagraph(state.range(0) << 20));
+    }
+    for (auto _ : state) {
+        lumedra::editor::RichTextArea area;
+        area.resize(1016, 690);
+        area.show();
+        QCoreApplication::processEvents();
+        lumedra::editor::DocumentLoader loader;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        qint64 read = 0;
+        qint64 laidOut = 0;
+        QObject::connect(&loader, &lumedra::editor::DocumentLoader::progressed, [&] {
+            longest = std::max(longest, clock.nsecsElapsed() - last);
+            last = clock.nsecsElapsed();
+        });
+        QObject::connect(&loader, &lumedra::editor::DocumentLoader::finished,
+                         [&](QTextDocument* document) {
+                             read = clock.nsecsElapsed();
+                             area.adoptDocument(document);
+                             laidOut = clock.nsecsElapsed();
+                         });
+        clock.start();
+        QString reason;
+        loader.start(name, area.document()->defaultFont(), &reason);
+        while (loader.isReading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(); // the first paint
+        state.counters["read_s"] = double(read) / 1e9;
+        state.counters["longest_wait_ms"] = double(longest) / 1e6;
+        state.counters["lay_out_s"] = double(laidOut - read) / 1e9;
+        state.counters["first_paint_s"] = double(clock.nsecsElapsed() - laidOut) / 1e9;
+    }
+    QFile::remove(name);
+}
+
 void openEditor(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -136,6 +241,13 @@ void openEditor(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(readRuns)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(readFontSwitches)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadRtf)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveRtf)->Unit(benchmark::kMillisecond);
@@ -149,6 +261,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     lumedra::faces::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
+    // Megabytes of the long paragraph: 5, or LUMEDRA_BENCH_PARAGRAPH_MB (50 for the file that
+    // froze the editor; Qt lays it out for minutes on a slow machine).
+    const int paragraphMb = qEnvironmentVariableIntValue("LUMEDRA_BENCH_PARAGRAPH_MB");
+    benchmark::RegisterBenchmark("openLongParagraph", openLongParagraph)
+        ->Arg(paragraphMb > 0 ? paragraphMb : 5)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     {
         // The first opening in a process also meets the font database.
         QElapsedTimer timer;
@@ -157,6 +276,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "first opening of the editor: %lld ms\n",
                      static_cast<long long>(timer.elapsed()));
     }
+    // The files read here, for opening by hand.
+    const QDir files(QCoreApplication::applicationDirPath() + QStringLiteral("/files"));
+    files.mkpath(QStringLiteral("."));
+    const auto save = [&files](const char* name, const QByteArray& rtf) {
+        QFile file(files.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(rtf);
+    };
+    for (int runs : {8000, 16000, 32000})
+        save(qPrintable(QStringLiteral("runs-%1.rtf").arg(runs)), manyRuns(runs));
+    save("fonts-100000.rtf", fontSwitches(100000));
+    save("mixed-1MB.rtf", sample().rtf);
+    save("paragraph-50MB.rtf", longParagraph(50 << 20));
+    std::fprintf(stderr, "files to open by hand in %s\n", qPrintable(files.path()));
+
     std::fprintf(stderr, "document: %lld characters, RTF %lld bytes, HTML %lld characters\n",
                  static_cast<long long>(sample().doc->characterCount()),
                  static_cast<long long>(sample().rtf.size()),

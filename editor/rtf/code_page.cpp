@@ -21,7 +21,7 @@ const char16_t* tableFor(int number)
     return nullptr;
 }
 
-// East Asian pages, with the names the system's converters know them by.
+// UTF-8 and the East Asian pages, with the names the system's converters know them by.
 struct MultiByte {
     int number;
     const char* names[3];
@@ -29,7 +29,7 @@ struct MultiByte {
 constexpr MultiByte kMultiByte[] = {
     {932, {"windows-31j", "cp932", "Shift_JIS"}}, {936, {"GBK", "cp936", "GB2312"}},
     {949, {"cp949", "windows-949", "EUC-KR"}},    {950, {"Big5", "cp950", "big5-hkscs"}},
-    {1361, {"johab", "cp1361", nullptr}},
+    {1361, {"johab", "cp1361", nullptr}},         {CodePage::kUtf8, {"UTF-8", nullptr, nullptr}},
 };
 
 const char* systemNameFor(int number)
@@ -137,32 +137,33 @@ QString CodePage::decode(QByteArrayView bytes) const
             text.append(QChar(toUnicode(static_cast<unsigned char>(c))));
         return text;
     }
-    QStringDecoder decoder(m_systemName);
+    // Stateless: a sequence cut at the end of the run is a replacement character, not lost.
+    QStringDecoder decoder(m_systemName, QStringDecoder::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
 int CodePage::fromCharset(int charset, int documentCodePage)
 {
     switch (charset) {
-    case 0: return 1252;    // ANSI
-    case 2: return kSymbol; // symbol
-    case 77: return 10000;  // Mac Roman
-    case 128: return 932;   // Shift-JIS
-    case 129: return 949;   // Hangul
-    case 130: return 1361;  // Johab
-    case 134: return 936;   // GB2312
-    case 136: return 950;   // Big5
-    case 161: return 1253;  // Greek
-    case 162: return 1254;  // Turkish
-    case 163: return 1258;  // Vietnamese
-    case 177: return 1255;  // Hebrew
-    case 178: return 1256;  // Arabic
-    case 186: return 1257;  // Baltic
-    case 204: return 1251;  // Cyrillic
-    case 222: return 874;   // Thai
-    case 238: return 1250;  // Eastern European
-    case 254: return 437;   // PC 437
-    case 255: return 850;   // OEM
+    case 0: return documentCodePage == kUtf8 ? kUtf8 : 1252; // ANSI
+    case 2: return kSymbol;                                  // symbol
+    case 77: return 10000;                                   // Mac Roman
+    case 128: return 932;                                    // Shift-JIS
+    case 129: return 949;                                    // Hangul
+    case 130: return 1361;                                   // Johab
+    case 134: return 936;                                    // GB2312
+    case 136: return 950;                                    // Big5
+    case 161: return 1253;                                   // Greek
+    case 162: return 1254;                                   // Turkish
+    case 163: return 1258;                                   // Vietnamese
+    case 177: return 1255;                                   // Hebrew
+    case 178: return 1256;                                   // Arabic
+    case 186: return 1257;                                   // Baltic
+    case 204: return 1251;                                   // Cyrillic
+    case 222: return 874;                                    // Thai
+    case 238: return 1250;                                   // Eastern European
+    case 254: return 437;                                    // PC 437
+    case 255: return 850;                                    // OEM
     default: return documentCodePage;
     }
 }

@@ -3,6 +3,7 @@
 #include "editor/rtf/rtf_reader.h"
 
 #include "editor/rtf/code_page.h"
+#include "editor/rtf/language.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -68,6 +69,7 @@ enum class W : std::uint8_t {
     Pca,
     AnsiCpg,
     Deff,
+    DefLang,
     Uc,
     U,
     Bin,
@@ -107,6 +109,7 @@ enum class W : std::uint8_t {
     NoSuperSub,
     Up,
     Dn,
+    Lang,
     // paragraph format
     Pard,
     Ql,
@@ -155,6 +158,7 @@ const std::unordered_map<std::string_view, WordInfo>& words()
             {"pca", W::Pca},
             {"ansicpg", W::AnsiCpg},
             {"deff", W::Deff},
+            {"deflang", W::DefLang},
             {"uc", W::Uc},
             {"u", W::U},
             {"bin", W::Bin},
@@ -192,6 +196,7 @@ const std::unordered_map<std::string_view, WordInfo>& words()
             {"nosupersub", W::NoSuperSub},
             {"up", W::Up},
             {"dn", W::Dn},
+            {"lang", W::Lang},
             {"pard", W::Pard},
             {"ql", W::Ql},
             {"qc", W::Qc},
@@ -423,6 +428,7 @@ struct CharProps {
     bool strike = false;
     bool hidden = false;
     std::int8_t vertical = 0; // 0 normal, 1 superscript, 2 subscript
+    int language = 0;         // \langN; 0: the document's \deflang
     bool operator==(const CharProps&) const = default;
 };
 
@@ -504,11 +510,14 @@ void mapSymbolCodes(QString& text, const QTextCharFormat& format)
     }
 }
 
-// One reading of RTF bytes into a document, at a cursor.
-class Parser {
+} // namespace
+
+// One reading of RTF bytes into a document, at a cursor, in one go or in slices.
+class RtfParser {
 public:
-    Parser(QTextCursor& cursor, bool wholeDocument)
-        : m_doc(cursor.document()), m_cursor(cursor), m_whole(wholeDocument)
+    RtfParser(QTextCursor& cursor, bool wholeDocument, bool keepTarget = false)
+        : m_doc(cursor.document()), m_cursor(cursor), m_whole(wholeDocument),
+          m_keepTarget(keepTarget)
     {
         m_destBlockFormat = wholeDocument ? QTextBlockFormat() : cursor.blockFormat();
         m_stack.reserve(64);
@@ -516,12 +525,28 @@ public:
 
     void run(QByteArrayView input)
     {
-        m_p = input.data();
+        begin(input);
+        advance(m_end);
+        finish();
+    }
+
+    void begin(QByteArrayView input)
+    {
+        m_begin = m_p = input.data();
         m_end = m_p + input.size();
+        // A UTF-8 byte-order mark says how the file's own bytes are written: 8-bit text read as
+        // it stands is UTF-8 (\'hh still follows the code page named in the file).
+        m_rawUtf8 = input.startsWith("\xEF\xBB\xBF");
         // The caller checked that "{\rtf" follows some white space or a byte-order mark.
         while (m_p < m_end && *m_p != '{')
             ++m_p;
-        while (!m_done && m_p < m_end) {
+    }
+
+    // Reads tokens until `limit` is passed; true when there is nothing left to read. A token
+    // (a text run, a skipped group) may end beyond the limit.
+    bool advance(const char* limit)
+    {
+        while (!m_done && m_p < limit) {
             const char c = *m_p;
             if (c == '{') {
                 ++m_p;
@@ -536,7 +561,32 @@ public:
                 text();
             }
         }
-        finish();
+        return m_done || m_p >= m_end;
+    }
+
+    qsizetype bytesRead() const { return m_p - m_begin; }
+
+    void finish()
+    {
+        if (!m_stack.empty())
+            flushBytes();
+        flushText();
+        const ParaProps para = currentPara();
+        resolveListText(para);
+        if (m_whole) {
+            // Word and LibreOffice end the last paragraph with \par: the empty paragraph after
+            // it is not the document's.
+            if (m_paragraphs > 0 && !m_paraWords && !m_paraContent &&
+                m_cursor.block().length() <= 1) {
+                m_cursor.deletePreviousChar();
+            } else {
+                applyParagraph(para);
+                if (m_cursor.block().length() <= 1)
+                    m_cursor.setBlockCharFormat(charFormat(m_stack.empty() ? m_endChr : g().chr));
+            }
+        } else if (m_paraWords && !(m_keepTarget && m_paragraphs == 0)) {
+            applyParagraph(para);
+        }
     }
 
 private:
@@ -853,11 +903,12 @@ private:
                 while (r < e && static_cast<unsigned char>(*r) >= 0x20 &&
                        static_cast<unsigned char>(*r) < 0x7F)
                     ++r;
+                flushBytes(); // UTF-8 text read before it
                 appendAscii(s, r - s);
                 s = r;
                 continue;
             }
-            pushByte(b);
+            pushByte(b, true);
             ++s;
         }
     }
@@ -926,6 +977,10 @@ private:
             break;
         case W::Deff:
             m_defaultFont = param;
+            m_fmtValid = false;
+            break;
+        case W::DefLang:
+            m_defaultLanguage = std::max(param, 0);
             m_fmtValid = false;
             break;
         case W::Uc: grp.uc = std::clamp(param, 0, 64); break;
@@ -1017,6 +1072,7 @@ private:
         // raised and lowered text (LibreOffice writes superscripts so)
         case W::Up: grp.chr.vertical = (!has || param > 0) ? 1 : 0; break;
         case W::Dn: grp.chr.vertical = (!has || param > 0) ? 2 : 0; break;
+        case W::Lang: grp.chr.language = std::max(param, 0); break;
         // paragraph format
         case W::Pard:
             grp.para = ParaProps{};
@@ -1160,18 +1216,23 @@ private:
         return g().dest != Dest::FontTable && decoder().number() == CodePage::kSymbol;
     }
 
+    // True when ASCII bytes are the characters they stand for: in single-byte pages but the
+    // symbol fonts', and in UTF-8, where no other character has an ASCII byte.
     bool decoderKeepsAscii()
     {
         const CodePage& cp = decoder();
+        if (cp.number() == CodePage::kUtf8)
+            return true;
         return cp.isSingleByte() && cp.number() != CodePage::kSymbol &&
                cp.number() != CodePage::kPrivateUse;
     }
 
-    void pushByte(unsigned char byte)
+    // One byte of text; `raw` for a byte that stood in the file as it is (not as \'hh).
+    void pushByte(unsigned char byte, bool raw = false)
     {
         if (m_stack.empty() || !takesText(g().dest))
             return;
-        const CodePage& cp = decoder();
+        const CodePage& cp = raw && m_rawUtf8 && byte >= 0x80 ? m_utf8 : decoder();
         if (cp.isSingleByte()) {
             putChar(cp.toUnicode(byte));
             return;
@@ -1394,6 +1455,8 @@ private:
         if (p.color >= 0 && p.color < int(m_colors.size()) &&
             m_colors[std::size_t(p.color)].isValid())
             f.setForeground(m_colors[std::size_t(p.color)]);
+        if (const int language = p.language > 0 ? p.language : m_defaultLanguage)
+            f.setProperty(kLanguageProperty, language);
         m_fmt = f;
         m_fmtProps = p;
         m_fmtValid = true;
@@ -1481,43 +1544,25 @@ private:
         flushText();
         const ParaProps para = g().para;
         resolveListText(para);
-        applyParagraph(para);
         const QTextCharFormat& mark = charFormat(g().chr);
-        if (m_cursor.block().length() <= 1)
-            m_cursor.setBlockCharFormat(mark); // an empty paragraph is as high as its mark
+        // Pasted text up to the first \par joins the paragraph at the cursor, as it is.
+        if (!(m_keepTarget && m_paragraphs == 0)) {
+            applyParagraph(para);
+            if (m_cursor.block().length() <= 1)
+                m_cursor.setBlockCharFormat(mark); // an empty paragraph is as high as its mark
+        }
         m_cursor.insertBlock(m_destBlockFormat, mark);
         m_paraWords = false;
         m_paraContent = false;
         ++m_paragraphs;
     }
 
-    void finish()
-    {
-        if (!m_stack.empty())
-            flushBytes();
-        flushText();
-        const ParaProps para = currentPara();
-        resolveListText(para);
-        if (m_whole) {
-            // Word and LibreOffice end the last paragraph with \par: the empty paragraph after
-            // it is not the document's.
-            if (m_paragraphs > 0 && !m_paraWords && !m_paraContent &&
-                m_cursor.block().length() <= 1) {
-                m_cursor.deletePreviousChar();
-            } else {
-                applyParagraph(para);
-                if (m_cursor.block().length() <= 1)
-                    m_cursor.setBlockCharFormat(charFormat(m_stack.empty() ? m_endChr : g().chr));
-            }
-        } else if (m_paraWords) {
-            applyParagraph(para);
-        }
-    }
-
     QTextDocument* m_doc;
     QTextCursor& m_cursor;
     const bool m_whole;
+    const bool m_keepTarget; // the first paragraph keeps the format of the one at the cursor
 
+    const char* m_begin = nullptr;
     const char* m_p = nullptr;
     const char* m_end = nullptr;
     bool m_done = false;
@@ -1527,7 +1572,10 @@ private:
 
     // document
     int m_docCodePage = CodePage::kWindows1252;
+    bool m_rawUtf8 = false; // the file begins with a UTF-8 byte-order mark
+    const CodePage m_utf8{CodePage::kUtf8};
     int m_defaultFont = 0;
+    int m_defaultLanguage = 0;
     std::unordered_map<int, FontDef> m_fonts;
     std::vector<QColor> m_colors;
     std::unordered_map<int, CodePage> m_decoders;
@@ -1584,8 +1632,6 @@ private:
     bool m_fmtValid = false;
 };
 
-} // namespace
-
 bool RtfReader::looksLikeRtf(QByteArrayView bytes)
 {
     qsizetype i = 0;
@@ -1603,23 +1649,66 @@ bool RtfReader::read(QByteArrayView rtf, QTextDocument* doc)
 {
     if (!doc || !looksLikeRtf(rtf))
         return false;
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    doc->clear();
-    QTextCursor cursor(doc);
-    Parser(cursor, true).run(rtf);
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(false);
+    RtfReader reading(QByteArray::fromRawData(rtf.data(), rtf.size()), doc);
+    reading.readSome(rtf.size());
     return true;
 }
 
-bool RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor)
+RtfReader::RtfReader(const QByteArray& rtf, QTextDocument* doc) : m_rtf(rtf), m_doc(doc)
+{
+    if (!doc || !looksLikeRtf(m_rtf))
+        return;
+    m_undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    m_cursor = QTextCursor(doc);
+    // One edit block around the whole reading: without it every run of text lays out its whole
+    // paragraph again, and a paragraph of many format changes costs the square of their number.
+    m_cursor.beginEditBlock();
+    m_parser = std::make_unique<RtfParser>(m_cursor, true);
+    m_parser->begin(m_rtf);
+}
+
+RtfReader::~RtfReader()
+{
+    if (m_parser)
+        end(); // a reading given up: the document holds what was read
+}
+
+bool RtfReader::readSome(qsizetype bytes)
+{
+    if (!m_parser)
+        return true;
+    const qsizetype left = m_rtf.size() - m_parser->bytesRead();
+    if (!m_parser->advance(m_rtf.constData() + m_parser->bytesRead() + std::min(bytes, left)))
+        return false;
+    m_parser->finish();
+    end();
+    return true;
+}
+
+double RtfReader::progress() const
+{
+    if (!m_parser || m_rtf.isEmpty())
+        return 1;
+    return double(m_parser->bytesRead()) / double(m_rtf.size());
+}
+
+void RtfReader::end()
+{
+    m_parser.reset();
+    m_cursor.endEditBlock();
+    m_doc->setUndoRedoEnabled(m_undo);
+    m_doc->setModified(false);
+}
+
+bool RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor, Paragraphs paragraphs)
 {
     if (cursor.isNull() || !looksLikeRtf(rtf))
         return false;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    Parser(cursor, false).run(rtf);
+    RtfParser(cursor, false, paragraphs == Paragraphs::KeepTarget).run(rtf);
     cursor.endEditBlock();
     return true;
 }

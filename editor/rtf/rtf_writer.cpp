@@ -3,6 +3,7 @@
 #include "editor/rtf/rtf_writer.h"
 
 #include "editor/rtf/code_page.h"
+#include "editor/rtf/language.h"
 
 #include <QColor>
 #include <QFont>
@@ -195,6 +196,12 @@ private:
             points = m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF() : 12.0;
         w.append("\\fs");
         appendNumber(w, std::max(1, qRound(points * 2)));
+        // Every run names its language: \plain goes back to the reader's default, which
+        // LibreOffice takes for English whatever \deflang says.
+        w.append("\\lang");
+        appendNumber(w, format.hasProperty(kLanguageProperty)
+                            ? format.intProperty(kLanguageProperty)
+                            : kEuropeanPortuguese);
         const bool bold = format.hasProperty(QTextFormat::FontWeight)
                               ? format.fontWeight() >= QFont::DemiBold
                               : m_defaultFont.bold();

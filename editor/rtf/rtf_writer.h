@@ -13,8 +13,9 @@ namespace lumedra::rtf {
 // reader read back with the same text and formats: "\rtf1\ansi\ansicpg1252\deff0", a font
 // table, a colour table, a list table for bullets and numbered lists (with a \listtext marker
 // for readers without lists), one \pard per paragraph with its alignment, indents, spaces
-// before and after and line spacing (\slN\slmultM, written first after \pard), and characters
-// outside ASCII as \uN followed by a Windows-1252 fallback byte or "?".
+// before and after and line spacing (\slN\slmultM, written first after \pard), each run's
+// language (\lang2070, European Portuguese, unless the run was read with another), and
+// characters outside ASCII as \uN followed by a Windows-1252 fallback byte or "?".
 //
 // Units: the document's pixels at 96 dots per inch become twips (15 a pixel); font sizes in
 // points become half-points.

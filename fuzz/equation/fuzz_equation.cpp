@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // Any text as a formula, with any variables: the interpreter must give a finite value or one of
-// its numbered errors, never crash, hang or grow without bound; and its compiled tree, its slot
-// reduction and the interpreter as a caller sees it must agree to the bit.
+// its numbered errors, never crash, hang or grow without bound; and the interpreter as a caller
+// sees it, its evaluator both ways (the reduction on numbers and the tree) and the tests' plain
+// reference reduction must agree to the bit.
 //
 // Input: the first line is the formula; each further line is NAME=VALUE (VALUE as a C double,
 // inf and nan included), or *N to repeat the formula N times over (to reach the length limits).
 #include "equation/cls_equation.h"
 #include "equation/compiled_formula.h"
-#include "equation/slot_evaluator.h"
 #include "equation/tokenized_formula.h"
 #include "equation/variable_table.h"
+#include "tests/equation/reference_evaluator.h"
 
 #include <algorithm>
 #include <bit>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,9 +85,11 @@ bool drawsRandomNumbers(const TokenizedFormula& tokens)
     return false;
 }
 
-// The slot reduction and the compiled tree on their own, checked against the interpreter.
+// The evaluator's reduction and tree on their own, and the reference, checked against the
+// interpreter. The reference takes the variables by their names in lower case.
 void compare(const std::string& formula, const std::optional<TokenizedFormula>& tokens,
-             int splitError, const VariableTable& table, const Outcome& interpreter)
+             int splitError, const VariableTable& table,
+             const std::map<std::string, double>& variables, const Outcome& interpreter)
 {
     if (!tokens) {
         if (interpreter.error != splitError)
@@ -94,25 +98,37 @@ void compare(const std::string& formula, const std::optional<TokenizedFormula>& 
     }
     if (drawsRandomNumbers(*tokens))
         return;
+    CompiledFormula evaluator(*tokens);
     RandomSource random;
-    Outcome slots;
+    Outcome reduction;
     try {
-        const std::optional<double> v = SlotEvaluator(*tokens).evaluate(table, random);
-        slots.value = v.value_or(1000);
-        if (!std::isfinite(slots.value))
-            fail(formula, "the slots gave a value that is not finite");
+        const std::optional<double> v = evaluator.reduce(table, random);
+        reduction.value = v.value_or(1000);
+        if (!std::isfinite(reduction.value))
+            fail(formula, "the reduction gave a value that is not finite");
     } catch (const EquationError& error) {
         checkError(formula, error);
-        slots.error = error.number();
-        slots.description = error.description();
+        reduction.error = error.number();
+        reduction.description = error.description();
     }
-    if (!sameOutcome(slots, interpreter))
-        fail(formula, "the slots and the interpreter disagree");
-    CompiledFormula tree(*tokens);
-    const double v = tree.run(table);
-    if (std::isfinite(v) &&
-        (slots.error != 0 || std::bit_cast<uint64_t>(v) != std::bit_cast<uint64_t>(slots.value)))
-        fail(formula, "the tree gave a value the slots do not");
+    if (!sameOutcome(reduction, interpreter))
+        fail(formula, "the reduction and the interpreter disagree");
+    const double v = evaluator.run(table);
+    if (std::isfinite(v) && (reduction.error != 0 || std::bit_cast<uint64_t>(v) !=
+                                                         std::bit_cast<uint64_t>(reduction.value)))
+        fail(formula, "the tree gave a value the reduction does not");
+
+    const test::Outcome expected =
+        test::referenceEvaluate(tokens->tokens(), tokens->evalOrder(), variables);
+    Outcome reference;
+    if (expected.kind == test::Outcome::Kind::Error) {
+        reference.error = expected.error;
+        reference.description = expected.description;
+    } else {
+        reference.value = expected.kind == test::Outcome::Kind::DomainError ? 1000 : expected.value;
+    }
+    if (!sameOutcome(reference, interpreter))
+        fail(formula, "the reference and the interpreter disagree");
 }
 
 } // namespace
@@ -154,9 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     clsEquation equation;
     equation.Equation(formula);
     VariableTable table;
+    std::map<std::string, double> lowerCase;
     for (const auto& [name, value] : variables) {
         equation.Var(name, value);
         table.set(name, value);
+        lowerCase[VariableTable::fold(name)] = value;
     }
     std::optional<TokenizedFormula> tokens;
     int splitError = 0;
@@ -166,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         splitError = error.number();
     }
     const Outcome first = solution(equation, formula);
-    compare(formula, tokens, splitError, table, first);
+    compare(formula, tokens, splitError, table, lowerCase, first);
     if (first.error == 0 && !sameOutcome(first, solution(equation, formula)))
         fail(formula, "Solution changed with nothing changed");
 
@@ -176,11 +194,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             value = value * -2 + 1;
             equation.Var(name, value);
             table.set(name, value);
+            lowerCase[VariableTable::fold(name)] = value;
         }
-        compare(formula, tokens, splitError, table, solution(equation, formula));
+        compare(formula, tokens, splitError, table, lowerCase, solution(equation, formula));
         equation.VarRemove(variables.front().first);
         table.remove(variables.front().first);
-        compare(formula, tokens, splitError, table, solution(equation, formula));
+        lowerCase.erase(VariableTable::fold(variables.front().first));
+        compare(formula, tokens, splitError, table, lowerCase, solution(equation, formula));
     }
     return 0;
 }

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // Any bytes: the reader must return in bounded time and memory; what it read must write as RTF
-// that reads back to the same text; a fragment must insert into a paragraph at a cursor.
+// that reads back to the same text; read a slice at a time it must give the same document; a
+// fragment must insert into a paragraph at a cursor, pasted or with its own formats.
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
 
@@ -40,12 +41,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const int middle = doc.characterCount() / 2;
         (void)RtfWriter::write(doc, middle / 2, middle + middle / 2);
+
+        QTextDocument sliced;
+        RtfReader reading(QByteArray(bytes.data(), bytes.size()), &sliced);
+        while (!reading.readSome(1 + qsizetype(size % 17))) {
+        }
+        if (RtfWriter::write(sliced) != written) {
+            std::fprintf(stderr, "read a slice at a time, the document is not the same\n");
+            std::abort();
+        }
     }
 
-    QTextDocument target;
-    QTextCursor cursor(&target);
-    cursor.insertText(QStringLiteral("antes depois"));
-    cursor.setPosition(6);
-    RtfReader::insert(bytes, cursor);
+    for (const auto paragraphs :
+         {RtfReader::Paragraphs::FromFragment, RtfReader::Paragraphs::KeepTarget}) {
+        QTextDocument target;
+        QTextCursor cursor(&target);
+        cursor.insertText(QStringLiteral("antes depois"));
+        cursor.setPosition(6);
+        RtfReader::insert(bytes, cursor, paragraphs);
+    }
     return 0;
 }

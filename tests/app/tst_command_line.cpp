@@ -2,10 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // The command line, run as a reader runs it: the built program in a separate process.
+#include "../common/file_size_limit.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 
 namespace {
 
@@ -15,9 +21,14 @@ struct Run {
     QString err;
 };
 
-Run lumedra(const QStringList& args)
+// The program, with no file larger than `fileSizeLimit` bytes when one is given.
+Run program(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess p;
+    if (fileSizeLimit != RLIM_INFINITY) {
+        p.setChildProcessModifier(
+            [fileSizeLimit] { lumedra::testing::FileSizeLimit::applyInChild(fileSizeLimit); });
+    }
     p.start(QStringLiteral(LUMEDRA_BINARY), args);
     if (!p.waitForFinished(60000))
         return {};
@@ -34,12 +45,20 @@ class TestCommandLine : public QObject {
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
+    void initTestCase()
+    {
+        // The program gives the system's reasons in European Portuguese where the system has
+        // them (libc-l10n); so does this test when it words them, before it first does.
+        qputenv("LANGUAGE", "pt_PT:pt");
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+
     void helpAndVersion()
     {
-        const Run help = lumedra({QStringLiteral("--help")});
+        const Run help = program({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.contains(QStringLiteral("render FIGURA -o FICHEIRO.png")));
-        const Run version = lumedra({QStringLiteral("--version")});
+        const Run version = program({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.startsWith(QStringLiteral("lumedra ")));
     }
@@ -47,7 +66,7 @@ private slots:
     void renderAConstruction()
     {
         const QString png = file(QStringLiteral("golden1.png"));
-        const Run run = lumedra(
+        const Run run = program(
             {QStringLiteral("render"), QStringLiteral("golden/1"), QStringLiteral("-o"), png});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
@@ -63,7 +82,7 @@ private slots:
     {
         const QString png = file(QStringLiteral("gate1.png"));
         const Run run =
-            lumedra({QStringLiteral("render"), QStringLiteral("golden/1"), QStringLiteral("--gate"),
+            program({QStringLiteral("render"), QStringLiteral("golden/1"), QStringLiteral("--gate"),
                      QStringLiteral("1"), QStringLiteral("-o"), png});
         QCOMPARE(run.exitCode, 0);
         const QImage image(png);
@@ -84,7 +103,7 @@ private slots:
         QFETCH(QString, figure);
         QFETCH(QColor, juneLine);
         const QString png = file(QStringLiteral("rabbits.png"));
-        const Run run = lumedra({QStringLiteral("render"), figure, QStringLiteral("-o"), png});
+        const Run run = program({QStringLiteral("render"), figure, QStringLiteral("-o"), png});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         const QImage image(png);
@@ -102,15 +121,15 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("{\\rtf1\\ansi\\ansicpg1252 O n\\'famero de {\\b ouro}\\par}");
         f.close();
-        const Run text = lumedra({QStringLiteral("rtf"), QStringLiteral("text"), in});
+        const Run text = program({QStringLiteral("rtf"), QStringLiteral("text"), in});
         QCOMPARE(text.exitCode, 0);
         QCOMPARE(text.out.trimmed(), QStringLiteral("O número de ouro"));
 
         const QString out = file(QStringLiteral("normal.rtf"));
         const Run normalize =
-            lumedra({QStringLiteral("rtf"), QStringLiteral("normalize"), in, out});
+            program({QStringLiteral("rtf"), QStringLiteral("normalize"), in, out});
         QCOMPARE(normalize.exitCode, 0);
-        const Run again = lumedra({QStringLiteral("rtf"), QStringLiteral("text"), out});
+        const Run again = program({QStringLiteral("rtf"), QStringLiteral("text"), out});
         QCOMPARE(again.out.trimmed(), QStringLiteral("O número de ouro"));
     }
 
@@ -127,15 +146,76 @@ private slots:
         QVERIFY(keep.open(QIODevice::WriteOnly));
         keep.write("before");
         keep.close();
-        const Run run = lumedra({QStringLiteral("rtf"), QStringLiteral("normalize"), notRtf, out});
+        const Run run = program({QStringLiteral("rtf"), QStringLiteral("normalize"), notRtf, out});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY(keep.open(QIODevice::ReadOnly));
         QCOMPARE(keep.readAll(), QByteArray("before"));
 
-        const Run missing = lumedra(
+        const Run missing = program(
             {QStringLiteral("rtf"), QStringLiteral("text"), file(QStringLiteral("nenhum.rtf"))});
         QCOMPARE(missing.exitCode, 2);
+    }
+
+    // A write that fails (here past a file-size limit, as on a full disk): exit 1 with the
+    // system's reason, and the file that was there before left byte for byte as it was.
+    void failedWrites_data()
+    {
+        QTest::addColumn<QStringList>("args"); // IN and OUT stand for the files
+        QTest::addColumn<int>("limit");
+        QTest::newRow("rtf normalize") << QStringList{"rtf", "normalize", "IN", "OUT"} << 64;
+        QTest::newRow("render") << QStringList{"render", "golden/1", "-o", "OUT"} << 2000;
+    }
+    void failedWrites()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, limit);
+        const QString in = file(QStringLiteral("entrada.rtf"));
+        const QString out = file(QStringLiteral("anterior.out"));
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi O n\\'famero de ouro e mais algum texto para passar o limite\\par}");
+        f.close();
+        const QByteArray before = QByteArray("o que lá estava antes").repeated(200);
+        QFile keep(out);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write(before);
+        keep.close();
+        args.replaceInStrings(QStringLiteral("IN"), in)
+            .replaceInStrings(QStringLiteral("OUT"), out);
+
+        const Run run = program(args, rlim_t(limit));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(run.err));
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), before);
+    }
+
+    // Messages that say what is wrong.
+    void clearMessages_data()
+    {
+        QTest::addColumn<QStringList>("args"); // DIR stands for a folder
+        QTest::addColumn<QString>("says");
+        QTest::newRow("rtf text on a folder")
+            << QStringList{"rtf", "text", "DIR"} << QStringLiteral("é uma pasta");
+        QTest::newRow("rtf normalize from a folder")
+            << QStringList{"rtf", "normalize", "DIR", "DIR/saída.rtf"}
+            << QStringLiteral("é uma pasta");
+        QTest::newRow("gate beyond its type")
+            << QStringList{"render", "golden/4", "--gate", "99999999999", "-o", "DIR/x.png"}
+            << QStringLiteral("fora do intervalo");
+    }
+    void clearMessages()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, says);
+        args.replaceInStrings(QStringLiteral("DIR"), m_dir.path());
+        const Run run = program(args);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
     }
 
     void usageFaults_data()
@@ -160,7 +240,7 @@ private slots:
         QFETCH(QStringList, args);
         const QString out = file(QStringLiteral("fault.png"));
         args.replaceInStrings(QRegularExpression(QStringLiteral("^F$")), out);
-        const Run run = lumedra(args);
+        const Run run = program(args);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY(run.err.startsWith(QStringLiteral("lumedra: ")));

@@ -4,6 +4,8 @@
 
 #include "editor/dialogs.h"
 
+#include <QDir>
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -18,47 +20,60 @@ public:
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<SaveAnswer> answers;
 
-    QStringList messages; // "caption: text"
-    QStringList asked;    // which dialogs were shown, in order
+    QStringList messages;    // "caption: text"
+    QStringList asked;       // which dialogs were shown, in order
+    QList<QWidget*> parents; // the parent of each dialog and message, in order
     QString lastSaveFolder;
     QString lastSaveFilter;
     QString lastOpenFilter;
+    QString lastOpenFolder;
 
-    QString openFileName(QWidget*, const QString& filter) override
+    QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override
     {
+        parents << parent;
         asked << QStringLiteral("open");
+        lastOpenFolder = folder;
         lastOpenFilter = filter;
         return take(openNames, QString());
     }
-    QString saveFileName(QWidget*, const QString& folder, const QString& filter,
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                          const QString&) override
     {
+        parents << parent;
         asked << QStringLiteral("save");
         lastSaveFolder = folder;
         lastSaveFilter = filter;
-        return take(saveNames, QString());
+        // A name typed alone goes in the folder the dialog shows, as in Qt's own dialog.
+        const QString name = take(saveNames, QString());
+        return name.isEmpty() ? name : QDir(folder).absoluteFilePath(name);
     }
-    void message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text) override
+    void message(QWidget* parent, QMessageBox::Icon, const QString& caption,
+                 const QString& text) override
     {
+        parents << parent;
         messages << caption + QStringLiteral(": ") + text;
     }
-    std::optional<QColor> color(QWidget*, const QColor&) override
+    std::optional<QColor> color(QWidget* parent, const QColor&) override
     {
+        parents << parent;
         asked << QStringLiteral("color");
         return take(colors, std::optional<QColor>());
     }
-    std::optional<FontChoice> font(QWidget*, const FontChoice&) override
+    std::optional<FontChoice> font(QWidget* parent, const FontChoice&) override
     {
+        parents << parent;
         asked << QStringLiteral("font");
         return take(fonts, std::optional<FontChoice>());
     }
-    bool print(QWidget*, QTextDocument*) override
+    bool print(QWidget* parent, QTextDocument*) override
     {
+        parents << parent;
         asked << QStringLiteral("print");
         return false;
     }
-    SaveAnswer askToSave(QWidget*) override
+    SaveAnswer askToSave(QWidget* parent) override
     {
+        parents << parent;
         asked << QStringLiteral("ask");
         return take(answers, SaveAnswer::Cancel);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "../common/file_size_limit.h"
 #include "editor/dialog_texts.h"
+#include "editor/document_loader.h"
 #include "editor/form4.h"
 #include "editor/form6.h"
 #include "editor/line_spacing.h"
@@ -14,16 +16,24 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
+#include <QTranslator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 using lumedra::editor::Form4;
 using lumedra::editor::Form6;
@@ -87,6 +97,25 @@ struct Page {
     QTextBlock block(int index) const { return texto->document()->findBlockByNumber(index); }
 };
 
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* target, QEvent::Type type, int* count) : m_type(type), m_count(count)
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
+
 // "pressed", "released" or "mixed".
 QString state(const ToolbarButton* b)
 {
@@ -111,6 +140,8 @@ private slots:
     void cleanupTestCase() { m_shared.reset(); }
     void load_data();
     void load();
+    void unreadableNotes_data();
+    void unreadableNotes();
     void layout();
     void toolbar_data();
     void toolbar();
@@ -127,9 +158,14 @@ private slots:
     void lineSpacingChangesAgain();
     void save_data();
     void save();
+    void savedNotesAreFoundNextTime();
+    void failedSaveKeepsTheFile();
     void open_data();
     void open();
     void openAsksFirst();
+    void openingShowsProgress_data();
+    void openingShowsProgress();
+    void longParagraphIsAnnounced();
     void maybeSave_data();
     void maybeSave();
     void margens();
@@ -137,12 +173,15 @@ private slots:
     void changeCase();
     void clipboard_data();
     void clipboard();
+    void pasteKeepsTheParagraph();
     void colour();
     void chooseFont();
     void leaving();
     void find_data();
     void find();
     void findDialogLifetime();
+    void questionsAboveTheFindDialog();
+    void findDialogFollowsTheDialogs();
     void dialogTexts();
 };
 
@@ -154,8 +193,66 @@ void TestEditor::load_data()
     QTest::newRow("the shipped copy when the folder has none") << QByteArray() << "Comentários";
     QTest::newRow("the working folder's file")
         << QByteArray("{\\rtf1 Notas minhas}") << "Notas minhas";
-    QTest::newRow("the shipped copy when the folder's file is not RTF")
-        << QByteArray("não é RTF") << "Comentários";
+}
+
+void TestEditor::unreadableNotes_data()
+{
+    QTest::addColumn<QByteArray>("commentsFile"); // null: a folder of that name
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("not RTF") << QByteArray("não é RTF") << "O ficheiro não é um documento RTF";
+    QTest::newRow("empty") << QByteArray("") << "O ficheiro está vazio";
+    QTest::newRow("a folder") << QByteArray() << "É uma pasta, não um ficheiro";
+    if (geteuid() != 0) // the superuser reads whatever the permissions say
+        QTest::newRow("no permission") << QByteArray("{\\rtf1 x}") << "Permissão negada";
+}
+
+void TestEditor::unreadableNotes()
+{
+    // Said in one message once the page is shown, the shipped text shown, the file left alone.
+    QFETCH(QByteArray, commentsFile);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("comentários 1.rtf"));
+    if (commentsFile.isNull()) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("comentários 1.rtf")));
+    } else {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(commentsFile);
+        file.close();
+        if (QTest::currentDataTag() == QLatin1String("no permission"))
+            QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+    }
+    // Qt's own reasons in European Portuguese, as the program has them.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qt_pt_PT"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    Form4 form;
+    QDir::setCurrent(previous);
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs* dialogs = scripted.get();
+    form.setDialogs(std::move(scripted));
+    QCOMPARE(form.findChild<RichTextArea*>()->document()->firstBlock().text(),
+             QStringLiteral("Comentários"));
+    QVERIFY(dialogs->messages.isEmpty()); // not before the page is shown
+    form.show();
+    QTRY_COMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages.first(),
+             QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  %1\n%2.\n"
+                            "Mostra-se o texto que acompanha o programa; o ficheiro ficou "
+                            "como estava.")
+                 .arg(QDir::toNativeSeparators(name), reason));
+    QVERIFY(!form.isModified()); // leaving asks nothing, and nothing is written
+    if (!commentsFile.isNull()) {
+        QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), commentsFile);
+    }
 }
 
 void TestEditor::load()
@@ -472,7 +569,9 @@ void TestEditor::save()
 
     QCOMPARE(page.dialogs->messages, messages);
     QCOMPARE(page.dialogs->lastSaveFilter, QStringLiteral("Ficheiro de texto(*.rtf)"));
-    QCOMPARE(page.dialogs->lastSaveFolder, QCoreApplication::applicationDirPath());
+    // The folder the comments load from, so that saved notes are found at the next visit.
+    QCOMPARE(page.dialogs->lastSaveFolder, QDir::currentPath());
+    QCOMPARE(QDir(page.dialogs->lastSaveFolder), QDir(page.folder.path()));
     const QStringList files = QDir(page.folder.path()).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList{} : QStringList{written});
     QCOMPARE(page.form->isModified(), written.isEmpty());
@@ -483,6 +582,49 @@ void TestEditor::save()
         QVERIFY(lumedra::rtf::RtfReader::read(file.readAll(), &back));
         QCOMPARE(back.toPlainText(), page.texto->toPlainText());
     }
+}
+
+void TestEditor::savedNotesAreFoundNextTime()
+{
+    Page page;
+    page.texto->insertPlainText(QStringLiteral("A minha nota. "));
+    page.dialogs->saveNames = {QStringLiteral("comentários 1.rtf")}; // typed in the dialog
+    page.button(QStringLiteral("Guardar"))->click();
+    QVERIFY(!page.form->isModified());
+
+    Form4 next; // the page loaded again, as at the next visit
+    QVERIFY(next.findChild<RichTextArea*>()->toPlainText().startsWith(
+        QStringLiteral("A minha nota. ")));
+}
+
+void TestEditor::failedSaveKeepsTheFile()
+{
+    // A real write failure: past 64 bytes the system refuses every write, as a full disk does.
+    Page page(kSample);
+    const QString name = page.path(QStringLiteral("notas.rtf"));
+    const QByteArray before("{\\rtf1 notas de ontem}");
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    page.texto->insertPlainText(QStringLiteral("nota nova "));
+    page.dialogs->saveNames = {name};
+    page.dialogs->answers = {Answer::Save};
+    {
+        const lumedra::testing::FileSizeLimit limit(64);
+        page.button(QStringLiteral("Guardar"))->click();
+        page.dialogs->saveNames = {name};
+        QVERIFY(!page.form->maybeSave()); // "Guardar" on leaving fails too: the page stays
+    }
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(page.form->isModified());
+    const QString message = QStringLiteral("Lumedra: Houve um erro ao guardar o ficheiro  ") +
+                            QDir::toNativeSeparators(name) + QLatin1Char('\n') +
+                            QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.');
+    QCOMPARE(page.dialogs->messages, (QStringList{message, message}));
 }
 
 void TestEditor::open_data()
@@ -517,6 +659,7 @@ void TestEditor::open()
         page.dialogs->openNames.push_back(name);
     page.fileAction(QStringLiteral("Abrir"))->trigger();
 
+    QCOMPARE(QDir(page.dialogs->lastOpenFolder), QDir(page.folder.path()));
     QCOMPARE(page.dialogs->lastOpenFilter,
              QStringLiteral(
                  "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
@@ -541,6 +684,95 @@ void TestEditor::openAsksFirst()
     page.button(QStringLiteral("Abrir"))->click();
     QCOMPARE(page.dialogs->asked, (QStringList{"ask", "ask", "open"}));
     QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("nota ")));
+}
+
+void TestEditor::openingShowsProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestEditor::openingShowsProgress()
+{
+    // A file that takes a while to read: the window repaints meanwhile, progress shows with
+    // "Cancelar", and cancelling leaves the document as it was.
+    QFETCH(bool, cancel);
+    Page page(kSample);
+    page.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
+    page.texto->insertPlainText(QStringLiteral("nota "));
+    const QString before = page.texto->toPlainText();
+    const QString name = page.path(QStringLiteral("longo.rtf"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi " +
+                   QByteArray("Uma linha {\\b longa} de notas.\\par ").repeated(500) + "}");
+    }
+    // Slices of a few bytes, and progress from the first of them: many turns of the loop.
+    page.form->findChild<lumedra::editor::DocumentLoader*>()->setSlicing(0, 0);
+    page.dialogs->answers = {Answer::Discard};
+    page.dialogs->openNames = {name};
+    page.button(QStringLiteral("Abrir"))->click();
+
+    auto* content = page.form->content();
+    QVERIFY(!content->isEnabled()); // the page's controls wait
+    QCOMPARE(page.texto->toPlainText(), before);
+    QTRY_VERIFY(page.form->findChild<QProgressDialog*>());
+    auto* progress = page.form->findChild<QProgressDialog*>();
+    QVERIFY(progress->isVisible());
+    QVERIFY(progress->findChildren<QPushButton*>().first()->text() == QStringLiteral("Cancelar"));
+    // The window repaints while the file is read.
+    int paints = 0;
+    EventCounter counter(page.texto->viewport(), QEvent::Paint, &paints);
+    page.texto->viewport()->update();
+    QTRY_VERIFY(paints > 0);
+    QVERIFY(!content->isEnabled());
+    QCOMPARE(page.texto->toPlainText(), before);
+
+    if (cancel) {
+        progress->findChildren<QPushButton*>().first()->click();
+        QVERIFY(content->isEnabled());
+        QTRY_VERIFY(!page.form->findChild<QProgressDialog*>());
+        QCOMPARE(page.texto->toPlainText(), before);
+        QVERIFY(page.form->isModified());
+        QTest::qWait(50); // nothing more arrives
+        QCOMPARE(page.texto->toPlainText(), before);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(content->isEnabled(), 30000);
+        QTRY_VERIFY(!page.form->findChild<QProgressDialog*>());
+        QCOMPARE(page.texto->document()->blockCount(), 500);
+        QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("Uma linha longa de notas.")));
+        QVERIFY(!page.form->isModified());
+    }
+    QVERIFY(page.dialogs->messages.isEmpty());
+}
+
+void TestEditor::longParagraphIsAnnounced()
+{
+    // Qt lays out a paragraph in one piece of work: before a very long one the page says so,
+    // once its message is on the screen, and only then shows the text.
+    Page page(kSample);
+    page.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
+    const QString name = page.path(QStringLiteral("parágrafo.rtf"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi " + QByteArray("ouro ").repeated(100'000) + "}");
+    }
+    const QString before = page.texto->toPlainText();
+    page.dialogs->openNames = {name};
+    page.button(QStringLiteral("Abrir"))->click();
+    auto* progress = page.form->findChild<QProgressDialog*>();
+    QVERIFY(progress);
+    QCOMPARE(progress->labelText(), QStringLiteral("A dispor o texto no ecrã…"));
+    QCOMPARE(page.texto->toPlainText(), before); // not yet
+    QTRY_VERIFY_WITH_TIMEOUT(page.form->content()->isEnabled(), 60000);
+    QCOMPARE(page.texto->document()->blockCount(), 1);
+    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("ouro ouro")));
+    QTRY_VERIFY(!page.form->findChild<QProgressDialog*>());
 }
 
 void TestEditor::maybeSave_data()
@@ -682,6 +914,37 @@ void TestEditor::clipboard()
     QCOMPARE(clipboard->mimeData()->text(), QStringLiteral("mero"));
 }
 
+void TestEditor::pasteKeepsTheParagraph()
+{
+    // "Número " copied from a plain paragraph into a right-aligned, indented, bulleted one with
+    // a line spacing: the paragraph gets the characters and keeps its format.
+    Page page("{\\rtf1\\pard\\ql N\\'famero de ouro\\par\\pard\\ql Alvo}");
+    const int target = page.block(1).position();
+    page.select(target, target + 2);
+    page.button(QStringLiteral("Marcas"))->click();
+    page.button(QStringLiteral("AlinharDireita"))->click();
+    page.button(QStringLiteral("IndenteEsquerda"))->click();
+    page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions().at(1)->trigger(); // 750
+    const auto describe = [&page] {
+        const QTextBlockFormat f = page.block(1).blockFormat();
+        return QStringLiteral("%1 li=%2 sl=%3 list=%4")
+            .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
+            .arg(qRound(f.leftMargin()))
+            .arg(qRound(f.lineHeight() * 15))
+            .arg(page.block(1).textList() != nullptr);
+    };
+    const QString before = describe();
+    QCOMPARE(before,
+             QStringLiteral("%1 li=%2 sl=750 list=1").arg(int(Qt::AlignRight)).arg(qRound(kTwoCm)));
+
+    page.select(0, 7); // "Número "
+    page.button(QStringLiteral("Copiar"))->click();
+    page.select(target + 2, target + 2);
+    page.button(QStringLiteral("Colar"))->click();
+    QCOMPARE(page.block(1).text(), QStringLiteral("AlNúmero vo"));
+    QCOMPARE(describe(), before);
+}
+
 void TestEditor::colour()
 {
     Page page(kSample);
@@ -808,6 +1071,46 @@ void TestEditor::findDialogLifetime()
     QCOMPARE(
         page.form->findChild<Form6*>()->findChild<QPushButton*>(QStringLiteral("Procurar"))->text(),
         QStringLiteral("Procurar"));
+}
+
+void TestEditor::questionsAboveTheFindDialog()
+{
+    // The find dialog stays above every window: while it is shown, the page's questions and
+    // dialogs are its children, which the window manager keeps above it.
+    Page page(kSample);
+    page.form->show();
+    page.texto->insertPlainText(QStringLiteral("nota "));
+    page.button(QStringLiteral("Procurar"))->click();
+    auto* form6 = page.form->findChild<Form6*>();
+    QVERIFY(form6->isVisible());
+    page.dialogs->answers = {Answer::Cancel};
+    QVERIFY(!page.form->maybeSave());
+    page.button(QStringLiteral("Guardar"))->click();
+    page.button(QStringLiteral("Cor"))->click();
+    QCOMPARE(page.dialogs->asked, (QStringList{"ask", "save", "color"}));
+    QCOMPARE(page.dialogs->parents, (QList<QWidget*>{form6, form6, form6}));
+
+    form6->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+    QTRY_VERIFY(!page.form->findChild<Form6*>());
+    page.dialogs->answers = {Answer::Cancel};
+    page.form->maybeSave();
+    QCOMPARE(page.dialogs->parents.last(), page.form.get());
+}
+
+void TestEditor::findDialogFollowsTheDialogs()
+{
+    // The page's dialogs change while the find dialog is open: it shows the new ones.
+    Page page("{\\rtf1 ouro}");
+    page.button(QStringLiteral("Procurar"))->click();
+    auto* form6 = page.form->findChild<Form6*>();
+    auto replacement = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs* now = replacement.get();
+    page.form->setDialogs(std::move(replacement)); // the former ones are gone
+    page.dialogs = now;
+    QCOMPARE(page.form->findChild<Form6*>(), form6); // still open
+    form6->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("prata"));
+    form6->findChild<QPushButton*>(QStringLiteral("Procurar"))->click();
+    QCOMPARE(now->messages, QStringList{QStringLiteral("Comentários: Não há ocorrências.")});
 }
 
 void TestEditor::dialogTexts()

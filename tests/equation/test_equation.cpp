@@ -4,7 +4,6 @@
 
 #include "equation/cls_equation.h"
 #include "equation/compiled_formula.h"
-#include "equation/slot_evaluator.h"
 #include "equation/tokenized_formula.h"
 #include "equation/variable_table.h"
 
@@ -77,9 +76,10 @@ bool same(const Outcome& a, const Outcome& b)
            (a.error == b.error && a.description == b.description);
 }
 
-// Evaluates the formula with the reference reduction, with the slot evaluator and with the
-// compiled tree, and checks that all three agree with the interpreter to the bit. Gives what the
-// interpreter gave in outcome, and whether the tree gave the value by itself in treeDecided.
+// Evaluates the formula with the reference reduction, and with the interpreter's evaluator both
+// ways (its reduction on numbers and its tree), and checks that all three agree with the
+// interpreter to the bit. Gives what the interpreter gave in outcome, and whether the tree gave
+// the value by itself in treeDecided.
 // Returns a description of any disagreement, or an empty text.
 QString disagreement(const std::string& formula, const Variables& variables, Outcome& outcome,
                      bool* treeDecided = nullptr)
@@ -103,16 +103,16 @@ QString disagreement(const std::string& formula, const Variables& variables, Out
     VariableTable table;
     for (const auto& [name, value] : variables)
         table.set(name, value);
+    CompiledFormula tree(tokens);
     RandomSource random;
     Outcome slotOutcome;
     try {
-        const std::optional<double> v = SlotEvaluator(tokens).evaluate(table, random);
+        const std::optional<double> v = tree.reduce(table, random);
         slotOutcome.kind = v ? Outcome::Kind::Value : Outcome::Kind::DomainError;
         slotOutcome.value = v.value_or(0);
     } catch (const EquationError& error) {
         slotOutcome = Outcome{Outcome::Kind::Error, 0, error.number(), error.description()};
     }
-    CompiledFormula tree(tokens);
     const double treeValue = tree.run(table);
     if (treeDecided != nullptr)
         *treeDecided = std::isfinite(treeValue);
@@ -124,7 +124,7 @@ QString disagreement(const std::string& formula, const Variables& variables, Out
         (!std::isfinite(treeValue) ||
          same(reference, Outcome{Outcome::Kind::Value, treeValue, 0, {}})))
         return {};
-    return quoted + QStringLiteral(": reference %1, slots %2, tree %3, interpreter %4")
+    return quoted + QStringLiteral(": reference %1, reduction %2, tree %3, interpreter %4")
                         .arg(describe(reference), describe(slotOutcome),
                              QString::number(treeValue, 'g', 17), describe(outcome));
 }
@@ -730,8 +730,8 @@ void TestEquation::randomNumbers()
     QVERIFY(varies);
 }
 
-// The compiled tree, the slot evaluator, the interpreter and the plain reference reduction agree
-// to the bit on a few thousand random formulas.
+// The compiled tree, the evaluator's reduction on numbers, the interpreter and the plain
+// reference reduction agree to the bit on a few thousand random formulas.
 void TestEquation::treeMatchesReductionOnRandomFormulas()
 {
     FormulaGenerator generator(20260501);

@@ -256,6 +256,10 @@ private slots:
         QTest::addColumn<int>("construction");
         QTest::newRow("2, as asked of every construction") << 2;
         QTest::newRow("18, the densest drawing of the page") << 18;
+        QTest::newRow("22, the longest swing") << 22;
+        QTest::newRow("26, the spiral through the interpreter") << 26;
+        QTest::newRow("28, the spiral's 228 350 dots") << 28;
+        QTest::newRow("35, the cube's 720 006 dots") << 35;
     }
     void windowStaysLiveWhileDrawing()
     {

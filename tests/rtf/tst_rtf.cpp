@@ -12,6 +12,9 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <ctime>
+#include <limits>
+
 using lumedra::rtf::RtfReader;
 using lumedra::rtf::RtfWriter;
 using rtftest::describeAt;
@@ -20,6 +23,7 @@ using rtftest::describeDocument;
 
 using Build = void (*)(QTextCursor&);
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(lumedra::rtf::RtfReader::Paragraphs)
 
 namespace {
 
@@ -75,10 +79,16 @@ private slots:
     void formats();
     void hostileInput_data();
     void hostileInput();
+    void readingInSlices_data();
+    void readingInSlices();
+    void readingIsLinear_data();
+    void readingIsLinear();
     void roundTrip_data();
     void roundTrip();
     void writerOutput_data();
     void writerOutput();
+    void languages_data();
+    void languages();
     void insertAtCursor_data();
     void insertAtCursor();
     void selectionRtf_data();
@@ -161,6 +171,30 @@ void TestRtf::decoding_data()
     QTest::newRow("an explicit empty last paragraph stays")
         << QByteArray("{\\rtf1 a\\par\\pard\\ql }") << u"a\n"_qs;
     QTest::newRow("text after the document's group") << QByteArray("{\\rtf1 a}b") << u"a"_qs;
+
+    // UTF-8: "olá" is written o, l, 0xC3 0xA1.
+    QTest::newRow("\\ansicpg65001: bytes as they stand")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001 ol\xc3\xa1 a\xc3\xa7\xc3\xa3o}")
+        << u"olá ação"_qs;
+    QTest::newRow("\\ansicpg65001: \\'hh bytes")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001 ol\\'c3\\'a1}") << u"olá"_qs;
+    QTest::newRow("\\ansicpg65001 with an ANSI font")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\f0 "
+                      "ol\xc3\xa1 \xe2\x82\xac}")
+        << u"olá €"_qs;
+    QTest::newRow("\\ansicpg65001: \\u with its fallback bytes")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg65001\\uc2 ol\\u225\\'c3\\'a1!}") << u"olá!"_qs;
+    QTest::newRow("\\ansicpg65001: a cut sequence")
+        << QByteArray("{\\rtf1\\ansicpg65001 a\xc3 b}") << u"a\uFFFD b"_qs;
+    QTest::newRow("\\ansicpg65001: a font name in UTF-8")
+        << QByteArray("{\\rtf1\\ansicpg65001{\\fonttbl{\\f0 Letra \xc3\x81gil;}}\\f0 x}")
+        << u"x"_qs;
+    QTest::newRow("a byte-order mark: bytes as they stand are UTF-8")
+        << QByteArray("\xef\xbb\xbf{\\rtf1\\ansi ol\xc3\xa1}") << u"olá"_qs;
+    QTest::newRow("a byte-order mark: \\'hh follows the code page")
+        << QByteArray("\xef\xbb\xbf{\\rtf1\\ansi\\ansicpg1252 \\'e1 \xc3\xa1}") << u"á á"_qs;
+    QTest::newRow("without a byte-order mark, bytes follow the code page")
+        << QByteArray("{\\rtf1\\ansi ol\xc3\xa1}") << u"olÃ¡"_qs;
 }
 
 void TestRtf::decoding()
@@ -370,6 +404,82 @@ void TestRtf::hostileInput()
     QCOMPARE(again.toPlainText(), doc.toPlainText());
 }
 
+void TestRtf::readingInSlices_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    for (const char* name : {"editor-features.rtf", "libreoffice.rtf", "pandoc.rtf"})
+        QTest::newRow(name) << fixture(name);
+    QTest::newRow("Word-style header and lists")
+        << kWordHeader + "\\pard\\ls1{\\listtext\\f1\\u-3913\\'b7\\tab}Um\\par\\f2\\'e3}";
+    QTest::newRow("UTF-8 after a byte-order mark")
+        << QByteArray("\xef\xbb\xbf{\\rtf1 ol\xc3\xa1 {\\b a\xc3\xa7\xc3\xa3o}\\par}");
+}
+
+void TestRtf::readingInSlices()
+{
+    // A few bytes at a time, the reading gives the document that one reading gives.
+    QFETCH(QByteArray, rtf);
+    QTextDocument whole;
+    QVERIFY(RtfReader::read(rtf, &whole));
+    QTextDocument sliced;
+    sliced.setPlainText(QStringLiteral("o que lá estava"));
+    RtfReader reading(rtf, &sliced);
+    double progress = 0;
+    int slices = 1;
+    while (!reading.readSome(7)) {
+        QVERIFY(reading.progress() >= progress);
+        progress = reading.progress();
+        ++slices;
+    }
+    QVERIFY(slices > 3);
+    QCOMPARE(reading.progress(), 1.0);
+    QCOMPARE(describeDocument(sliced), describeDocument(whole));
+    QCOMPARE(RtfWriter::write(sliced), RtfWriter::write(whole));
+    QVERIFY(!sliced.isModified() && !sliced.isUndoAvailable());
+}
+
+void TestRtf::readingIsLinear_data()
+{
+    QTest::addColumn<QByteArray>("run"); // repeated in one paragraph
+    QTest::newRow("bold and plain runs") << QByteArray("{\\b ouro} e prata ");
+    QTest::newRow("font switches") << QByteArray("\\f0 x\\f1 y");
+}
+
+void TestRtf::readingIsLinear()
+{
+    // The cost of a paragraph grows with its format changes, not with their square: one
+    // paragraph of 16 000 runs reads in about the time of the same runs as 8 paragraphs of
+    // 2 000; a cost that grew as the square of a paragraph's runs would make it 8 times as long.
+    QFETCH(QByteArray, run);
+    const QByteArray header =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}}\\pard ";
+    const QByteArray onePara = header + run.repeated(16000) + "\\par}";
+    const QByteArray eightParas = header + (run.repeated(2000) + "\\par ").repeated(8) + "}";
+    // The processor time of the reading alone, so that other work on the machine counts
+    // for neither.
+    const auto time = [](const QByteArray& rtf) {
+        const auto now = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+        };
+        const qint64 start = now();
+        QTextDocument doc;
+        RtfReader::read(rtf, &doc);
+        return now() - start;
+    };
+    qint64 oneTime = std::numeric_limits<qint64>::max();
+    qint64 eightTime = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) { // the fastest of a few turns, taken in alternation
+        eightTime = std::min(eightTime, time(eightParas));
+        oneTime = std::min(oneTime, time(onePara));
+        if (oneTime > 2'000'000'000)
+            break; // slow enough to tell
+    }
+    const double ratio = double(oneTime) / double(eightTime);
+    QVERIFY2(ratio < 3, qPrintable(QStringLiteral("one paragraph took %1x as long").arg(ratio)));
+}
+
 void TestRtf::roundTrip_data()
 {
     QTest::addColumn<Build>("build");
@@ -540,28 +650,74 @@ void TestRtf::writerOutput()
         QVERIFY2(rtf.contains(part), part.constData());
 }
 
+void TestRtf::languages_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArrayList>("written"); // in the file written after reading
+
+    QTest::newRow("text without a language is European Portuguese")
+        << QByteArray("{\\rtf1 Ol\\'e1}") << QByteArrayList{"\\lang2070 Ol"};
+    QTest::newRow("a run keeps its own language")
+        << QByteArray("{\\rtf1 a{\\lang1033 b}c}")
+        << QByteArrayList{"\\lang2070 a", "\\lang1033 b", "\\lang2070 c"};
+    QTest::newRow("\\deflang is the language of runs without their own")
+        << QByteArray("{\\rtf1\\deflang1033 a{\\lang2070 b}}")
+        << QByteArrayList{"\\lang1033 a", "\\lang2070 b"};
+    QTest::newRow("\\plain goes back to \\deflang")
+        << QByteArray("{\\rtf1\\deflang1031\\lang1033 a\\plain b}")
+        << QByteArrayList{"\\lang1033 a", "\\lang1031 b"};
+}
+
+void TestRtf::languages()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArrayList, written);
+    QTextDocument doc;
+    QVERIFY(RtfReader::read(rtf, &doc));
+    const QByteArray out = RtfWriter::write(doc);
+    QVERIFY(out.contains("\\deflang2070"));
+    for (const QByteArray& part : written)
+        QVERIFY2(out.contains(part), out.constData());
+}
+
 void TestRtf::insertAtCursor_data()
 {
+    using Paragraphs = RtfReader::Paragraphs;
     QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<Paragraphs>("mode");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("paragraphs");
 
-    // Into "Olá mundo", a centred paragraph, after "Olá".
-    QTest::newRow("text only: the paragraph keeps its format")
-        << QByteArray("{\\rtf1 X}") << u"OláX mundo"_qs << QStringList{"centre"};
-    QTest::newRow("a paragraph format without \\par applies to the paragraph")
-        << QByteArray("{\\rtf1\\pard\\sl1100 X}") << u"OláX mundo"_qs
-        << QStringList{"left sl>=1100"};
-    QTest::newRow("\\par gives its format to the first part")
-        << QByteArray("{\\rtf1\\pard\\qr A\\par B}") << u"OláA\nB mundo"_qs
-        << QStringList{"right", "centre"};
+    // Into "Olá mundo", a centred paragraph with a 2-space line spacing, after "Olá".
+    const auto keep = Paragraphs::KeepTarget;
+    const auto bring = Paragraphs::FromFragment;
+    QTest::newRow("pasted text only: the paragraph keeps its format")
+        << QByteArray("{\\rtf1 X}") << keep << u"OláX mundo"_qs << QStringList{"centre sl>=1100"};
+    QTest::newRow("pasted within a paragraph: characters only")
+        << QByteArray("{\\rtf1\\pard\\qr\\li720\\sl450 {\\b X}}") << keep << u"OláX mundo"_qs
+        << QStringList{"centre sl>=1100"};
+    QTest::newRow("pasted paragraphs: those after the first bring their formats")
+        << QByteArray("{\\rtf1\\pard\\qr A\\par\\pard\\qj B\\par\\pard\\li720 C}") << keep
+        << u"OláA\nB\nC mundo"_qs << QStringList{"centre sl>=1100", "justify", "left li=720"};
+    QTest::newRow("pasted paragraphs ending with \\par: the rest keeps its format")
+        << QByteArray("{\\rtf1\\pard\\qr A\\par}") << keep << u"OláA\n mundo"_qs
+        << QStringList{"centre sl>=1100", "centre sl>=1100"};
+    QTest::newRow("fragment formats: text only keeps the paragraph's")
+        << QByteArray("{\\rtf1 X}") << bring << u"OláX mundo"_qs << QStringList{"centre sl>=1100"};
+    QTest::newRow("fragment formats: one without \\par applies to the paragraph")
+        << QByteArray("{\\rtf1\\pard\\sl450 X}") << bring << u"OláX mundo"_qs
+        << QStringList{"left sl>=450"};
+    QTest::newRow("fragment formats: \\par gives its format to the first part")
+        << QByteArray("{\\rtf1\\pard\\qr A\\par B}") << bring << u"OláA\nB mundo"_qs
+        << QStringList{"right", "centre sl>=1100"};
     QTest::newRow("not RTF changes nothing")
-        << QByteArray("X") << u"Olá mundo"_qs << QStringList{"centre"};
+        << QByteArray("X") << keep << u"Olá mundo"_qs << QStringList{"centre sl>=1100"};
 }
 
 void TestRtf::insertAtCursor()
 {
     QFETCH(QByteArray, fragment);
+    QFETCH(RtfReader::Paragraphs, mode);
     QFETCH(QString, text);
     QFETCH(QStringList, paragraphs);
 
@@ -569,10 +725,11 @@ void TestRtf::insertAtCursor()
     QTextCursor cursor(&doc);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
+    centred.setLineHeight(1100 / 15.0, QTextBlockFormat::MinimumHeight);
     cursor.setBlockFormat(centred);
     cursor.insertText(u"Olá mundo"_qs);
     cursor.setPosition(3);
-    RtfReader::insert(fragment, cursor);
+    RtfReader::insert(fragment, cursor, mode);
     QCOMPARE(doc.toPlainText(), text);
     QStringList got;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
