@@ -25,7 +25,12 @@ void setUpApplication(QApplication& app)
     if (translator->load(QStringLiteral("qt_pt_PT"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/lumedra.svg")));
+    QIcon icon; // the drawings for small sizes are made on whole pixels (tools/icons)
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/app/lumedra-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Wayland desktops find the icon and the menu entry through the desktop entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pt.lumedra.Lumedra"));
 }
 
 int runProgram(QApplication& app)
