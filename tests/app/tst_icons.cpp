@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
-// The program's icon: every PNG is what tools/icons makes from its drawing today, and the
-// window icon carries every size.
+// The program's icon: every PNG is what tools/icons makes from its drawing today, the desktop
+// can read the scalable one, and the window icon carries every size.
 #include "app/startup.h"
 #include "tools/icons/icon_set.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QTest>
 
@@ -48,6 +49,15 @@ private slots:
         expected.sort();
         found.sort();
         QCOMPARE(found, expected);
+    }
+
+    void scalableIconIsKnownAsSvg()
+    {
+        // Desktops that tell a file's type by its content (shared-mime-info, so GTK's) look for
+        // "<svg" in the first 256 bytes only; past them, the menu shows no icon.
+        QFile svg(m_assets.filePath(QStringLiteral("app/lumedra.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.read(256).contains("<svg"));
     }
 
     void windowIconHasEverySize()
