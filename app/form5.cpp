@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 
 #include <QFile>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace lumedra::app {
 
@@ -60,6 +63,23 @@ QIcon arrowIcon(bool left, QSize size)
     return icon;
 }
 
+// A page's picture drawn at the size it is shown, for a screen of this pixel density. Safe on
+// any thread.
+QImage drawPage(const QString& source, QSize size, qreal pixelRatio)
+{
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
                         const QString& tip, QRect place)
 {
@@ -77,7 +97,14 @@ Form5::Form5(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form5"));
     buildLayout();
+    drawPages();
     Load();
+}
+
+Form5::~Form5()
+{
+    // A page being drawn is finished and dropped; the pages after it are not drawn.
+    m_drawing.cancel();
 }
 
 QString Form5::pageSource(int page)
@@ -101,7 +128,6 @@ void Form5::buildLayout()
         auto* picture = new ui::PictureBox(page);
         picture->setObjectName(QStringLiteral("Image1_%1").arg(k));
         picture->setGeometry(rectTw(130, 120, 8835, 9375));
-        picture->setSource(pageSource(k));
         picture->hide();
         m_image1[size_t(k)] = picture;
     }
@@ -150,6 +176,27 @@ void Form5::buildLayout()
 
     // The window manager's close is "Fechar".
     connect(this, &ui::PageWindow::closeRequested, this, &Form5::Command3_Click);
+}
+
+// Page 1 (and its copy) now, so that the viewer opens with it; the others on a worker thread,
+// each given to its picture as soon as it is drawn.
+void Form5::drawPages()
+{
+    const QSize size = m_image1[1]->size();
+    const qreal ratio = devicePixelRatioF();
+    const QImage first = drawPage(pageSource(1), size, ratio);
+    m_image1[0]->setImage(first);
+    m_image1[1]->setImage(first);
+
+    m_drawing = QtConcurrent::run([size, ratio](QPromise<QImage>& promise) {
+        for (int k = 2; k <= kPages && !promise.isCanceled(); ++k)
+            promise.addResult(drawPage(pageSource(k), size, ratio), k - 2);
+    });
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::resultReadyAt, this, [this, watcher](int index) {
+        m_image1[size_t(index + 2)]->setImage(watcher->resultAt(index));
+    });
+    watcher->setFuture(m_drawing);
 }
 
 // The page's Load: every page in its place and hidden, then page 1 on view.

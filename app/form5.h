@@ -4,6 +4,9 @@
 
 #include "ui/page_window.h"
 
+#include <QFuture>
+#include <QImage>
+
 #include <array>
 #include <cstdint>
 
@@ -19,6 +22,9 @@ namespace lumedra::app {
 // The instructions viewer, "INSTRUÇÕES": eleven pages of instructions, each a vector picture of
 // 8835 x 9375 twips, shown one at a time, with arrows to turn them, the counter "Página n de  11"
 // and "Fechar". It always opens at page 1.
+//
+// Page 1 is drawn when the viewer opens; the others are drawn one after another on a worker
+// thread meanwhile, so that turning to any of them shows it at once.
 //
 // Some pages show a screenshot of the page they describe. The screenshots are made by the
 // program itself (tools/screenshots) into PNG files that carry, as a text entry, the place in
@@ -40,11 +46,12 @@ public:
     static constexpr int kPages = 11;
 
     explicit Form5(QWidget* parent = nullptr);
+    ~Form5() override;
 
     // The page on view, 1 to 11.
     int currentPage() const { return m_currentPage; }
 
-    // The page picture and its screenshot, as resources (the screenshot: empty when the page
+    // A page's picture and its screenshot, as resources (the screenshot: empty when the page
     // has none).
     static QString pageSource(int page);
     static QString screenshotSource(int page);
@@ -63,9 +70,11 @@ private:
     void showPage(int page);
     void hidePage(int page);
     void layScreenshot(int page);
+    void drawPages();
 
     std::array<ui::PictureBox*, kPages + 1> m_image1{};
     std::array<bool, kPages + 1> m_screenshotLaid{};
+    QFuture<QImage> m_drawing; // pages 2 to 11, drawn in turn on a worker thread
     QPushButton* m_command3 = nullptr;
     QLabel* m_label2 = nullptr;
     QPushButton* m_setaE = nullptr;

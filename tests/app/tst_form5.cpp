@@ -9,8 +9,8 @@
 #include "../common/controls.h"
 #include "ui/picture_box.h"
 
+#include <QFile>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -139,7 +139,8 @@ private slots:
         QVERIFY(!control<QPushButton>(fresh, QStringLiteral("SetaE"))->isEnabled());
     }
 
-    // Every page is a picture of the size it is shown at, with text on it; Image1(0) is page 1.
+    // Every page is a picture, drawn at the size it is shown at, with text on it; Image1(0) is
+    // page 1. Page 1 is there as the viewer opens; the others follow from the worker.
     void everyPageHasItsPicture_data()
     {
         QTest::addColumn<int>("page");
@@ -149,22 +150,18 @@ private slots:
     void everyPageHasItsPicture()
     {
         QFETCH(int, page);
+        QVERIFY2(QFile::exists(Form5::pageSource(page)), qPrintable(Form5::pageSource(page)));
         Form5 viewer;
         auto* picture = control<ui::PictureBox>(&viewer, QStringLiteral("Image1"), page);
-        QVERIFY2(picture->hasPicture(), qPrintable(picture->source()));
-        QSvgRenderer renderer(picture->source());
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), picture->size());
+        if (page <= 1)
+            QVERIFY(picture->hasPicture());
+        QTRY_VERIFY(picture->hasPicture());
         QCOMPARE(picture->size(), QSize(589, 625));
-        QImage image(picture->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
+        const QImage image = picture->grab().toImage();
         int dark = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
-                dark += qGray(image.pixel(x, y)) < 128;
+                dark += qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) < 128;
         }
         QVERIFY2(dark > image.width() * image.height() / 100,
                  qPrintable(QStringLiteral("only %1 dark pixels").arg(dark)));

@@ -71,6 +71,28 @@ constexpr Scene kScenes[] = {
 // The grey of the pictures' thin edge.
 const QColor kEdge(160, 160, 160);
 
+Made taken(QImage image, QString note = {})
+{
+    Made made;
+    made.image = std::move(image);
+    made.note = std::move(note);
+    return made;
+}
+
+Made waits(QString why)
+{
+    Made made;
+    made.notYet = std::move(why);
+    return made;
+}
+
+Made failed(QString why)
+{
+    Made made;
+    made.error = std::move(why);
+    return made;
+}
+
 bool isInstruction(const Scene& scene)
 {
     return QString::fromLatin1(scene.slot).endsWith(QLatin1String(".svg"));
@@ -221,7 +243,7 @@ Made stage(const Scene& scene)
     if (scene.page == Page::Golden) {
         const int n = scene.construction;
         if (n > 0 && !golden::Form1::drawsConstruction(n))
-            return {{}, QStringLiteral("construction %1 is not drawn yet").arg(n), {}};
+            return waits(QStringLiteral("construction %1 is not drawn yet").arg(n));
         golden::Form1 page(StepRunner::Speed::Instant);
         StepRunner& runner = page.runner();
         runner.setAutoContinue(true);
@@ -230,43 +252,57 @@ Made stage(const Scene& scene)
         if (n > 0)
             page.Command9_Click(n);
         if (scene.gate > 0 && runner.gatesReached() < scene.gate)
-            return {
-                {}, {}, QStringLiteral("construction %1 has no stop %2").arg(n).arg(scene.gate)};
+            return failed(QStringLiteral("construction %1 has no stop %2").arg(n).arg(scene.gate));
         if (scene.frame == Frame::Canvas)
-            return {page.snapshot(), {}, {}};
-        return {grabWindow(page), {}, {}};
+            return taken(page.snapshot());
+        return taken(grabWindow(page));
     }
 
-    fibonacci::Form3 page(StepRunner::Speed::Instant);
-    page.show();
-    for (int i = 1; i < scene.month; ++i) {
-        page.Botao_Click(i);
-        // The month's segments follow one another through the page's timers.
-        const QDeadlineTimer deadline(10000);
-        while (page.rabbitsBusy() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (page.rabbitsBusy())
-            return {{}, {}, QStringLiteral("month %1 did not end").arg(i + 1)};
-    }
-    if (scene.tab > 0)
-        page.selectTab(scene.tab);
-    if (scene.button > 0) {
+    // The page in the scene's state; false when the figure pressed draws nothing (yet).
+    const auto prepare = [&scene](fibonacci::Form3& page, bool pressFigure, QString* error) {
+        page.show();
+        for (int i = 1; i < scene.month; ++i) {
+            page.Botao_Click(i);
+            // The month's segments follow one another through the page's timers.
+            const QDeadlineTimer deadline(10000);
+            while (page.rabbitsBusy() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (page.rabbitsBusy()) {
+                *error = QStringLiteral("month %1 did not end").arg(i + 1);
+                return false;
+            }
+        }
+        if (scene.tab > 0)
+            page.selectTab(scene.tab);
+        if (!pressFigure || scene.button == 0)
+            return true;
         switch (scene.tab) {
         case 1: page.Domino_Click(scene.button); break;
         case 2: page.BotaoI_Click(scene.button); break;
         case 3: page.BotaoD_Click(scene.button); break;
-        default: return {{}, {}, QStringLiteral("tab %1 has no figures").arg(scene.tab)};
+        default: *error = QStringLiteral("tab %1 has no figures").arg(scene.tab); return false;
         }
-        if (!hasInk(page.snapshot()))
-            return {{},
-                    QStringLiteral("figure %1 of tab %2 is not drawn yet")
-                        .arg(scene.button)
-                        .arg(scene.tab),
-                    {}};
+        return hasInk(page.snapshot());
+    };
+    const auto take = [&scene](fibonacci::Form3& page) {
+        return scene.frame == Frame::Canvas ? page.snapshot() : grabWindow(page);
+    };
+    QString error;
+    {
+        fibonacci::Form3 page(StepRunner::Speed::Instant);
+        if (prepare(page, true, &error))
+            return taken(take(page));
+        if (!error.isEmpty())
+            return failed(error);
     }
-    if (scene.frame == Frame::Canvas)
-        return {page.snapshot(), {}, {}};
-    return {grabWindow(page), {}, {}};
+    // The figure is not drawn yet: the tab as it is when chosen, on a fresh page.
+    fibonacci::Form3 page(StepRunner::Speed::Instant);
+    if (!prepare(page, false, &error))
+        return failed(error);
+    return taken(take(page),
+                 QStringLiteral("figure %1 of tab %2 is not drawn yet: the tab as it is chosen")
+                     .arg(scene.button)
+                     .arg(scene.tab));
 }
 
 } // namespace
@@ -309,14 +345,14 @@ Made make(const Scene& scene, const QDir& assets)
 {
     const Place place = placeOf(scene, assets);
     if (!place.error.isEmpty())
-        return {{}, {}, place.error};
+        return failed(place.error);
     Made made = stage(scene);
     if (made.image.isNull())
         return made;
     made.image = scene.frame == Frame::Canvas ? fitCanvas(made.image, place.size)
                                               : fitWindow(made.image, place.size);
     if (made.image.isNull())
-        return {{}, {}, QStringLiteral("the canvas is blank")};
+        return failed(QStringLiteral("the canvas is blank"));
     if (isInstruction(scene)) {
         made.image.setText(QLatin1String(kPlaceKey),
                            QStringLiteral("%1,%2").arg(place.at.x()).arg(place.at.y()));
