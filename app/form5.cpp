@@ -133,10 +133,11 @@ void Form5::buildLayout()
     }
 
     const QFont font = faces::designFont(QStringLiteral("MS Sans Serif"), 8.25);
-    m_command3 = makeButton(page, QStringLiteral("Command3"), QStringLiteral("Fechar"),
-                            QStringLiteral("Fechar esta página."), rectTw(360, 9600, 1095, 350));
-    m_command3->setFont(font);
-    connect(m_command3, &QPushButton::clicked, this, &Form5::Command3_Click);
+    QPushButton* command3 =
+        makeButton(page, QStringLiteral("Command3"), QStringLiteral("Fechar"),
+                   QStringLiteral("Fechar esta página."), rectTw(360, 9600, 1095, 350));
+    command3->setFont(font);
+    connect(command3, &QPushButton::clicked, this, &Form5::Command3_Click);
 
     ui::makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Página"), font, kRed,
                   QPoint(3900, 9660));

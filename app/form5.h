@@ -55,7 +55,8 @@ public:
     // has none).
     static QString pageSource(int page);
     static QString screenshotSource(int page);
-    // The text entry of a screenshot's PNG that holds its place on the page: "x,y" in pixels.
+    // The text entry of a screenshot's PNG that holds its place on the page: "x,y" in pixels
+    // (tools/screenshots writes it).
     static constexpr const char* kPlaceKey = "Lumedra-Place";
 
     // ---- events -------------------------------------------------------------------------
@@ -75,7 +76,6 @@ private:
     std::array<ui::PictureBox*, kPages + 1> m_image1{};
     std::array<bool, kPages + 1> m_screenshotLaid{};
     QFuture<QImage> m_drawing; // pages 2 to 11, drawn in turn on a worker thread
-    QPushButton* m_command3 = nullptr;
     QLabel* m_label2 = nullptr;
     QPushButton* m_setaE = nullptr;
     QPushButton* m_setaD = nullptr;

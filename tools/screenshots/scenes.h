@@ -65,7 +65,8 @@ struct Made {
 // Needs a QApplication set up as the program's (app::setUpApplication).
 Made make(const Scene& scene, const QDir& assets);
 
-// The text entry of an instruction screenshot's PNG that holds its place: "x,y".
+// The text entry of an instruction screenshot's PNG that holds its place: "x,y", in pixels of
+// the page. The instructions viewer reads it to lay the screenshot.
 inline constexpr char kPlaceKey[] = "Lumedra-Place";
 
 // Whether two pictures show the same: the same size and place, and no channel of any pixel more
