@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "app/navigator.h"
 
-#include "app/empty_page.h"
 #include "app/form2.h"
+#include "app/form5.h"
 #include "editor/form4.h"
 #include "fibonacci/form3.h"
 #include "golden/form1.h"
@@ -112,10 +112,7 @@ void Navigator::load(PageId page)
     case PageId::Golden: m_form1 = std::make_unique<golden::Form1>(m_speed); break;
     case PageId::Fibonacci: m_form3 = std::make_unique<fibonacci::Form3>(m_speed); break;
     case PageId::Comments: m_form4 = std::make_unique<editor::Form4>(); break;
-    case PageId::Instructions:
-        m_form5 = std::make_unique<EmptyPage>(QStringLiteral("INSTRUÇÕES"), QPoint(45, 375),
-                                              QSize(9330, 10700), QStringLiteral("Fechar"));
-        break;
+    case PageId::Instructions: m_form5 = std::make_unique<Form5>(); break;
     case PageId::Title:
     case PageId::None: return;
     }

@@ -28,7 +28,7 @@ class PageWindow;
 namespace lumedra::app {
 
 class Form2;
-class EmptyPage;
+class Form5;
 
 // Owns the pages and moves the reader between them.
 //
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<golden::Form1> m_form1;
     std::unique_ptr<fibonacci::Form3> m_form3;
     std::unique_ptr<editor::Form4> m_form4;
-    std::unique_ptr<EmptyPage> m_form5;
+    std::unique_ptr<Form5> m_form5;
     std::function<void()> m_quit;
     bool m_quitting = false; // the program is ending: no more questions
 };

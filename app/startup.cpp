@@ -90,7 +90,12 @@ void setUpApplication(QApplication& app)
     QApplication::setFont(faces::designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
     installQtTranslations();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/lumedra.svg")));
+    QIcon icon; // the drawings for small sizes are made on whole pixels (tools/icons)
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/app/lumedra-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Wayland desktops find the icon and the menu entry through the desktop entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pt.lumedra.Lumedra"));
 }
 
 int runProgram(QApplication& app)

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Lumedra developers
 #
 # Installs the Debian packages that building Lumedra needs and that are missing.
-#   tools/install-deps.sh          what the program and its tests need
+#   tools/install-deps.sh          what the program, its tests and its package need
 #   tools/install-deps.sh --format also clang-format (the format check of CI)
 #   tools/install-deps.sh --all    also what regenerating pictures and fuzzing need
 set -euo pipefail
@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev libmuparser-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 if [[ "${1:-}" == "--format" || "${1:-}" == "--all" ]]; then
   packages+=(clang-format)

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Lumedra developers
+//
+// The screenshots and thumbnails that the program makes of itself for the title page and the
+// instructions: each one committed is what the program makes now (none is stale or missing),
+// shows something, is compiled in, and the title page shows it.
+#include "app/navigator.h"
+#include "app/startup.h"
+#include "tools/screenshots/scenes.h"
+#include "ui/page_window.h"
+#include "ui/picture_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+using lumedra::screenshots::Made;
+using lumedra::screenshots::Scene;
+
+namespace {
+
+const QDir kAssets(QStringLiteral(LUMEDRA_SOURCE_DIR "/assets"));
+
+const Scene* sceneOf(const QString& file)
+{
+    for (const Scene& scene : lumedra::screenshots::scenes()) {
+        if (QLatin1String(scene.file) == file)
+            return &scene;
+    }
+    return nullptr;
+}
+
+// Pixels that are neither transparent, nor white, nor the grey of the edge.
+int inkPixels(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ink += qAlpha(p) == 255 && p != qRgb(255, 255, 255) && p != qRgb(160, 160, 160);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { lumedra::app::setUpApplication(*qApp); }
+
+    void scenes_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const Scene& scene : lumedra::screenshots::scenes())
+            QTest::newRow(scene.file) << QString::fromLatin1(scene.file);
+    }
+
+    // What the program makes now is what is committed: a page, a figure or a place that changed
+    // since makes it stale. A picture that waits for a figure not drawn yet must not exist.
+    void scenes()
+    {
+        QFETCH(QString, file);
+        const Made made = lumedra::screenshots::make(*sceneOf(file), kAssets);
+        QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
+        const QString path = kAssets.filePath(file);
+        if (!made.notYet.isEmpty()) {
+            QVERIFY2(!QFile::exists(path),
+                     qPrintable(QStringLiteral("%1 exists, but %2").arg(file, made.notYet)));
+            QSKIP(qPrintable(made.notYet));
+        }
+        const QImage stored(path);
+        const QString difference = lumedra::screenshots::difference(made.image, stored);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("%1 %2: run build/tools/screenshots/"
+                                           "lumedra-screenshots %1")
+                                .arg(file, difference)));
+        // Not blank: the figure or the page takes a fair share of it.
+        QVERIFY2(inkPixels(stored) > stored.width() * stored.height() / 50,
+                 qPrintable(QStringLiteral("only %1 pixels of ink").arg(inkPixels(stored))));
+        QFile resource(QStringLiteral(":/") + file);
+        QVERIFY2(resource.open(QIODevice::ReadOnly), "not in the program's resources");
+        QFile committed(path);
+        QVERIFY(committed.open(QIODevice::ReadOnly));
+        QCOMPARE(resource.readAll(), committed.readAll());
+    }
+
+    // The title page shows every picture that is made, in the control it was made for, and the
+    // credits line always.
+    void titlePageShowsItsPictures()
+    {
+        lumedra::app::Navigator navigator;
+        const QWidget* title = navigator.page(lumedra::ui::PageId::Title);
+        const auto pictures = title->findChildren<lumedra::ui::PictureBox*>();
+        QCOMPARE(pictures.size(), 14);
+        for (const lumedra::ui::PictureBox* picture : pictures) {
+            const QString name = picture->objectName();
+            const QString file = QStringLiteral("title/%1.png").arg(name.toLower());
+            const bool made = QFile::exists(kAssets.filePath(file));
+            if (name == QLatin1String("Image7")) {
+                QVERIFY(picture->hasPicture());
+                QCOMPARE(picture->source(), QStringLiteral(":/title/image7.svg"));
+                continue;
+            }
+            QVERIFY2(sceneOf(file), qPrintable(name + QStringLiteral(" has no scene")));
+            QCOMPARE(picture->hasPicture(), made);
+            if (made)
+                QCOMPARE(picture->source(), QStringLiteral(":/") + file);
+        }
+    }
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
