@@ -9,6 +9,8 @@
 #include "golden/form1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
 namespace lumedra::app {
@@ -108,9 +110,12 @@ void Navigator::load(PageId page)
 {
     if (this->page(page))
         return;
+    // The canvases are drawn at the screen's density, so that a figure is sharp on a dense screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double density = screen ? screen->devicePixelRatio() : 1.0;
     switch (page) {
-    case PageId::Golden: m_form1 = std::make_unique<golden::Form1>(m_speed); break;
-    case PageId::Fibonacci: m_form3 = std::make_unique<fibonacci::Form3>(m_speed); break;
+    case PageId::Golden: m_form1 = std::make_unique<golden::Form1>(m_speed, density); break;
+    case PageId::Fibonacci: m_form3 = std::make_unique<fibonacci::Form3>(m_speed, density); break;
     case PageId::Comments: m_form4 = std::make_unique<editor::Form4>(); break;
     case PageId::Instructions: m_form5 = std::make_unique<Form5>(); break;
     case PageId::Title:

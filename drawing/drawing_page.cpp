@@ -182,7 +182,11 @@ void DrawingPage::printFigure()
     dialog.setWindowTitle(QStringLiteral("Imprimir figura"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    printFigureOn(printer);
+}
 
+void DrawingPage::printFigureOn(QPrinter& printer)
+{
     QPainter painter;
     if (!painter.begin(&printer))
         return;

@@ -13,6 +13,7 @@
 #include <span>
 
 class QMenu;
+class QPrinter;
 
 namespace lumedra {
 class Canvas;
@@ -81,6 +82,8 @@ public:
     // "Imprimir figura...": the figure drawn at the printer's resolution with its picture beside
     // it and its title above, through the print dialog.
     void printFigure();
+    // The printed page itself, on a printer already set up.
+    void printFigureOn(QPrinter& printer);
     // Saves the figure at `scale` as a PNG file. Returns the reason it could not, or nothing.
     QString saveFigure(const QString& fileName, double scale);
 

@@ -66,8 +66,11 @@ Form1::Form1(StepRunner::Speed speed, double canvasScale, QWidget* parent)
     connect(&runner(), &StepRunner::failed, this, [this] { FinishConstruction(); });
     // The presenter's keys, what clickers send: on, back, replay; and full screen.
     auto keys = [this](std::initializer_list<QKeySequence> sequences, auto action) {
-        for (const QKeySequence& key : sequences)
-            connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+        for (const QKeySequence& key : sequences) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, action);
+            m_shortcuts.push_back(shortcut);
+        }
     };
     keys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right, Qt::Key_PageDown},
          &Form1::goOn);
@@ -454,6 +457,9 @@ void Form1::setFullScreen(bool on)
 {
     if (on == isFullScreenShown())
         return;
+    // In full screen the keys are the full screen's, whichever window the system calls active.
+    for (QShortcut* shortcut : m_shortcuts)
+        shortcut->setEnabled(!on);
     if (!on) {
         // Back on the page, the construction stands where it stood in full screen.
         m_replica->followOnto(*this);

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace lumedra::ui {
 class LineShape;
@@ -128,8 +130,9 @@ private:
     std::array<ui::PictureBox*, kExplanations> m_image2{};
     ui::PictureBox* m_image1 = nullptr;
     std::array<ui::LineShape*, 4> m_shapes{};
-    int m_onView = 0;                 // the construction on view, 0 for none
-    std::unique_ptr<Form1> m_replica; // in full screen: the page that draws there
+    int m_onView = 0;                    // the construction on view, 0 for none
+    std::vector<QShortcut*> m_shortcuts; // the presenter's keys
+    std::unique_ptr<Form1> m_replica;    // in full screen: the page that draws there
     std::unique_ptr<drawing::FullScreenView> m_fullScreen;
     bool m_continuePressed = false; // ContinuePressed: set by "Continuar", cleared by the gate
     float m_canvasPixelWidth = 0;   // CanvasPixelWidth, CanvasPixelHeight: the canvas's inner

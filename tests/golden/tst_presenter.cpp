@@ -5,7 +5,10 @@
 // a step finished at once, the canvas drawn at a finer resolution, and the figure exported.
 #include "golden_fixture.h"
 
+#include <QApplication>
 #include <QImageReader>
+#include <QPointer>
+#include <QPrinter>
 #include <QShortcut>
 #include <QTemporaryDir>
 
@@ -169,6 +172,74 @@ private slots:
         QVERIFY(checked > 100000);
         QVERIFY2(wrong <= checked / 2000,
                  qPrintable(QStringLiteral("%1 of %2").arg(wrong).arg(checked)));
+    }
+
+    // In full screen the construction goes on where the page stood, drawn at the screen's
+    // resolution; back on the page it stands where full screen left it.
+    void fullScreenGoesOnAndComesBack()
+    {
+        Form1 page(StepRunner::Speed::Instant);
+        page.show();
+        page.Command9_Click(19);
+        page.Continuar_Click();
+        QTRY_COMPARE(page.runner().gatesReached(), 2);
+        page.setFullScreen(true);
+        QVERIFY(page.isFullScreenShown());
+        QWidget* view = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("EcraInteiro"))
+                view = w;
+        }
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Space);
+        QTest::qWait(50);
+        QTest::keyClick(view, Qt::Key_Space);
+        QTest::qWait(50);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!page.isFullScreenShown());
+        QVERIFY(page.runner().isWaitingForContinue());
+        QCOMPARE(page.runner().gatesReached(), 4);
+        auto expected = runConstruction(19, 4);
+        QVERIFY(page.Picture1().image() == expected->Picture1().image());
+    }
+
+    // A page left while in full screen (or drawing again) takes its full screen with it.
+    void leavingInFullScreenAbandonsCleanly()
+    {
+        auto page = std::make_unique<Form1>(StepRunner::Speed::Default);
+        page->show();
+        page->Command9_Click(18);
+        page->setFullScreen(true);
+        QPointer<QWidget> view;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("EcraInteiro"))
+                view = w;
+        }
+        QVERIFY(view);
+        page.reset();
+        QVERIFY(view.isNull());
+        QTest::qWait(50); // nothing of either page draws any more
+    }
+
+    // A printed page: the figure drawn at the printer's resolution, its picture and its title,
+    // here into a PDF file.
+    void printsThePage()
+    {
+        auto page = atGate(17, 0);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("figura.pdf")));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        page->printFigureOn(printer);
+        QFile pdf(printer.outputFileName());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/Image")); // the figure
+        QVERIFY(bytes.size() > 20000);
+        QCOMPARE(page->figureTitle(), QStringLiteral("Construção 17"));
     }
 
     // An export draws the figure on view again at the chosen size, into a PNG file; a folder
