@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "drawing/canvas_view.h"
 #include "files/save_file.h"
+#include "ui/dialog_texts.h"
 
 #include <QActionGroup>
 #include <QBuffer>
@@ -149,6 +150,7 @@ void DrawingPage::exportFigure()
 {
     if (!hasFigure())
         return;
+    const ui::DialogTexts texts;
     QFileDialog dialog(this, QStringLiteral("Exportar figura"), QDir::currentPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -175,6 +177,7 @@ void DrawingPage::printFigure()
 {
     if (!hasFigure())
         return;
+    const ui::DialogTexts texts;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(figureTitle());
