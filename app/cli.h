@@ -11,7 +11,7 @@ namespace lumedra::app {
 // The command line. `lumedra` alone starts the program on its title page; the commands below
 // run headless and end with an exit status:
 //   lumedra --help | --version
-//   lumedra render FIGURE -o FILE.png [--gate K]
+//   lumedra render FIGURE -o FILE.png [--gate K] [--scale S]
 //   lumedra eval FORMULA [NAME=VALUE ...]
 //   lumedra rtf text FILE
 //   lumedra rtf normalize IN OUT

@@ -24,7 +24,8 @@ namespace {
 struct RenderRequest {
     QString figure;
     QString output;
-    int gate = 0; // 0: pass every gate
+    int gate = 0;  // 0: pass every gate
+    int scale = 1; // device pixels of the picture for each pixel of the canvas
 };
 
 // What a figure renders to, or the one-line reason it cannot be rendered.
@@ -33,14 +34,14 @@ struct Rendered {
     QString error;
 };
 
-Rendered renderGolden(int n, int gate)
+Rendered renderGolden(int n, int gate, double scale)
 {
     if (n < 1 || n > golden::Form1::kConstructions)
         return {{}, QStringLiteral("não há construção %1 (1 a 38)").arg(n)};
     if (!golden::Form1::drawsConstruction(n))
         return {{}, QStringLiteral("a construção %1 ainda não é desenhada nesta versão").arg(n)};
 
-    golden::Form1 page(StepRunner::Speed::Instant);
+    golden::Form1 page(StepRunner::Speed::Instant, scale);
     StepRunner& runner = page.runner();
     runner.setAutoContinue(true);
     runner.setStopAtGate(gate);
@@ -58,14 +59,14 @@ Rendered renderGolden(int n, int gate)
 
 // The rabbits' table after month M's animation ended (1: as the page loads, 6: June), with
 // the lines to the young.
-Rendered renderRabbits(int month, int gate)
+Rendered renderRabbits(int month, int gate, double scale)
 {
     if (month < 1 || month > fibonacci::Form3::kMonths)
         return {{}, QStringLiteral("não há mês %1 (1 a 6)").arg(month)};
     if (gate > 0)
         return {{}, QStringLiteral("os coelhos não têm paragens; --gate não se aplica")};
 
-    fibonacci::Form3 page(StepRunner::Speed::Instant);
+    fibonacci::Form3 page(StepRunner::Speed::Instant, scale);
     page.show();
     for (int i = 1; i < month; ++i) {
         page.Botao_Click(i);
@@ -81,7 +82,7 @@ Rendered renderRabbits(int month, int gate)
 
 // A figure of the "Dominós", "Ilusões" or "Diversos" tab: a fresh page, its tab selected, its
 // button pressed, as a reader reaches it.
-Rendered renderFibonacciFigure(const QString& kind, int n, int gate)
+Rendered renderFibonacciFigure(const QString& kind, int n, int gate, double scale)
 {
     struct Kind {
         const char* name;
@@ -105,7 +106,7 @@ Rendered renderFibonacciFigure(const QString& kind, int n, int gate)
             return {{},
                     QStringLiteral("as figuras de Fibonacci não têm paragens; --gate não se "
                                    "aplica")};
-        fibonacci::Form3 page(StepRunner::Speed::Instant);
+        fibonacci::Form3 page(StepRunner::Speed::Instant, scale);
         page.show();
         page.selectTab(k.tab);
         (page.*k.click)(n);
@@ -120,11 +121,12 @@ Rendered render(const RenderRequest& request)
     static const QRegularExpression fibonacci(
         QStringLiteral("^fibonacci/(rabbits|domino|illusion|misc|word)/(\\d{1,3})$"));
     if (const auto m = golden.match(request.figure); m.hasMatch())
-        return renderGolden(m.captured(1).toInt(), request.gate);
+        return renderGolden(m.captured(1).toInt(), request.gate, request.scale);
     if (const auto m = fibonacci.match(request.figure); m.hasMatch()) {
         if (m.captured(1) == QLatin1String("rabbits"))
-            return renderRabbits(m.captured(2).toInt(), request.gate);
-        return renderFibonacciFigure(m.captured(1), m.captured(2).toInt(), request.gate);
+            return renderRabbits(m.captured(2).toInt(), request.gate, request.scale);
+        return renderFibonacciFigure(m.captured(1), m.captured(2).toInt(), request.gate,
+                                     request.scale);
     }
     return {{},
             QStringLiteral("figura desconhecida: %1 (lumedra --help mostra as figuras)")
@@ -138,7 +140,8 @@ int renderCommand(const QStringList& args)
     RenderRequest request;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("-o") || a == QLatin1String("--gate")) {
+        if (a == QLatin1String("-o") || a == QLatin1String("--gate") ||
+            a == QLatin1String("--scale")) {
             if (i + 1 >= args.size()) {
                 printError(QStringLiteral("render: falta o valor de %1").arg(a));
                 return 2;
@@ -146,6 +149,15 @@ int renderCommand(const QStringList& args)
             const QString value = args[++i];
             if (a == QLatin1String("-o")) {
                 request.output = value;
+            } else if (a == QLatin1String("--scale")) {
+                bool ok = false;
+                request.scale = value.toInt(&ok);
+                if (!ok || request.scale < 1 || request.scale > 8) {
+                    printError(QStringLiteral("render: --scale quer um número inteiro de 1 a 8, "
+                                              "não %1")
+                                   .arg(value));
+                    return 2;
+                }
             } else {
                 bool ok = false;
                 request.gate = value.toInt(&ok);

@@ -9,6 +9,9 @@
 #include "golden/form1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 
 namespace lumedra::app {
 
@@ -22,6 +25,51 @@ Navigator::Navigator(StepRunner::Speed speed)
 {
     m_form2 = std::make_unique<Form2>();
     connectPage(PageId::Title, m_form2.get());
+}
+
+namespace {
+
+// The speeds as the settings file spells them.
+constexpr std::pair<StepRunner::Speed, const char*> kSpeedNames[] = {
+    {StepRunner::Speed::Slow, "lenta"},
+    {StepRunner::Speed::Default, "normal"},
+    {StepRunner::Speed::Fast, "rapida"},
+    {StepRunner::Speed::Instant, "instantanea"},
+};
+const char kSpeedKey[] = "velocidade";
+
+StepRunner::Speed savedSpeed(QSettings* settings)
+{
+    const QString name = settings->value(QLatin1String(kSpeedKey)).toString();
+    for (const auto& [speed, text] : kSpeedNames) {
+        if (name == QLatin1String(text))
+            return speed;
+    }
+    return StepRunner::Speed::Default;
+}
+
+} // namespace
+
+Navigator::Navigator(QSettings* settings) : Navigator(savedSpeed(settings))
+{
+    m_settings = settings;
+}
+
+void Navigator::speedChosen(StepRunner::Speed speed)
+{
+    // One pace for both drawing pages, kept for the next start.
+    m_speed = speed;
+    for (PageId id : {PageId::Golden, PageId::Fibonacci}) {
+        if (auto* page = qobject_cast<drawing::DrawingPage*>(this->page(id)))
+            page->setSpeed(speed);
+    }
+    if (m_settings) {
+        for (const auto& [s, text] : kSpeedNames) {
+            if (s == speed)
+                m_settings->setValue(QLatin1String(kSpeedKey), QLatin1String(text));
+        }
+        m_settings->sync();
+    }
 }
 
 Navigator::~Navigator() = default;
@@ -54,15 +102,20 @@ void Navigator::connectPage(PageId id, ui::PageWindow* window)
         window, &ui::PageWindow::leaveRequested, this,
         [this, id](PageId target) { leave(id, target); }, queued);
     connect(window, &ui::PageWindow::quitRequested, this, &Navigator::quit, queued);
+    if (auto* drawingPage = qobject_cast<drawing::DrawingPage*>(window))
+        connect(drawingPage, &drawing::DrawingPage::speedChosen, this, &Navigator::speedChosen);
 }
 
 void Navigator::load(PageId page)
 {
     if (this->page(page))
         return;
+    // The canvases are drawn at the screen's density, so that a figure is sharp on a dense screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double density = screen ? screen->devicePixelRatio() : 1.0;
     switch (page) {
-    case PageId::Golden: m_form1 = std::make_unique<golden::Form1>(m_speed); break;
-    case PageId::Fibonacci: m_form3 = std::make_unique<fibonacci::Form3>(m_speed); break;
+    case PageId::Golden: m_form1 = std::make_unique<golden::Form1>(m_speed, density); break;
+    case PageId::Fibonacci: m_form3 = std::make_unique<fibonacci::Form3>(m_speed, density); break;
     case PageId::Comments: m_form4 = std::make_unique<editor::Form4>(); break;
     case PageId::Instructions: m_form5 = std::make_unique<Form5>(); break;
     case PageId::Title:

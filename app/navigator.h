@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class QSettings;
+
 #include <functional>
 #include <memory>
 
@@ -46,6 +48,9 @@ class Navigator : public QObject {
 public:
     // speed: how the drawing pages pace their figures.
     explicit Navigator(StepRunner::Speed speed = StepRunner::Speed::Default);
+    // The program's: the speed chosen in a "Velocidade" menu is kept in `settings` and read
+    // from there at the next start.
+    explicit Navigator(QSettings* settings);
     ~Navigator() override;
 
     // Shows the title page.
@@ -66,6 +71,9 @@ private:
     void unload(ui::PageId page);
     void connectPage(ui::PageId id, ui::PageWindow* window);
 
+    void speedChosen(StepRunner::Speed speed);
+
+    QSettings* m_settings = nullptr;
     StepRunner::Speed m_speed;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<golden::Form1> m_form1;

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -83,6 +84,7 @@ void setUpApplication(QApplication& app)
     }
     setUpMessages();
     QApplication::setApplicationName(QStringLiteral("Lumedra"));
+    QApplication::setOrganizationName(QStringLiteral("Lumedra"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     faces::installFontSubstitutions();
     QApplication::setFont(faces::designFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -99,7 +101,8 @@ void setUpApplication(QApplication& app)
 int runProgram(QApplication& app)
 {
     setUpApplication(app);
-    Navigator navigator;
+    QSettings settings; // the reader's choices, kept between runs
+    Navigator navigator(&settings);
     navigator.start();
     return app.exec();
 }

@@ -82,13 +82,19 @@ QList<qreal> dashPattern(int style)
 
 } // namespace
 
-Canvas::Canvas(QSize innerPixels)
-    : m_image(innerPixels, QImage::Format_RGB32), m_width(innerPixels.width()),
-      m_height(innerPixels.height()), m_foreColor(QBColor(0)), m_backColor(QBColor(15)),
+Canvas::Canvas(QSize innerPixels, double scale)
+    : m_image(QSize(int(std::lround(innerPixels.width() * std::max(scale, 1.0))),
+                    int(std::lround(innerPixels.height() * std::max(scale, 1.0)))),
+              QImage::Format_RGB32),
+      m_logicalSize(innerPixels), m_scale(std::max(scale, 1.0)), m_width(m_image.width()),
+      m_height(m_image.height()), m_foreColor(QBColor(0)), m_backColor(QBColor(15)),
       m_fillColor(QBColor(0)), m_fontName(QStringLiteral("MS Sans Serif"))
 {
-    m_image.setDotsPerMeterX(kDotsPerMeter96);
-    m_image.setDotsPerMeterY(kDotsPerMeter96);
+    // Text sizes in points come out in device pixels through the image's resolution.
+    const int dotsPerMeter = int(std::lround(kDotsPerMeter96 * m_scale));
+    m_image.setDotsPerMeterX(dotsPerMeter);
+    m_image.setDotsPerMeterY(dotsPerMeter);
+    m_plainPoints = m_scale == 1;
     m_image.fill(m_backColor);
     refreshBits();
     setScaleMode(ScalePixels);
@@ -176,11 +182,12 @@ void Canvas::setScaleMode(int mode)
     m_scaleMode = mode;
     if (mode == ScaleUser)
         return;
+    // Pixels and twips as the page lays the canvas out, whatever the image's resolution.
     const double unit = mode == ScaleTwips ? 15.0 : 1.0;
     m_scaleLeft = 0;
     m_scaleTop = 0;
-    m_scaleWidth = float(width() * unit);
-    m_scaleHeight = float(height() * unit);
+    m_scaleWidth = float(m_logicalSize.width() * unit);
+    m_scaleHeight = float(m_logicalSize.height() * unit);
     updateMapping();
 }
 
@@ -259,7 +266,10 @@ void Canvas::preparePen(QRgb color)
         return;
     }
     QPen pen{QColor::fromRgb(color)};
-    pen.setWidth(m_drawWidth);
+    if (m_scale == 1)
+        pen.setWidth(m_drawWidth);
+    else
+        pen.setWidthF(m_drawWidth * m_scale); // dotted patterns, in pen widths, follow
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     if (m_drawWidth == 1 && m_drawStyle >= Dash && m_drawStyle <= DashDotDot) {
@@ -283,11 +293,12 @@ void Canvas::Line(float x1, float y1, float x2, float y2, QRgb color)
 {
     const QPoint a = toPixel(x1, y1);
     const QPoint b = toPixel(x2, y2);
-    if (!drawThinLine(a, b, color)) {
+    const bool drawn = m_scale == 1 ? drawThinLine(a, b, color) : drawScaledThinLine(a, b, color);
+    if (!drawn) {
         preparePen(color);
         painter().drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
     }
-    markDirty(QRectF(QPointF(a), QPointF(b)).normalized(), m_drawWidth);
+    markDirty(QRectF(QPointF(a), QPointF(b)).normalized(), devicePenWidth());
     m_currentX = x2;
     m_currentY = y2;
 }
@@ -354,6 +365,46 @@ bool Canvas::drawThinLine(QPoint a, QPoint b, QRgb color)
     return true;
 }
 
+int Canvas::devicePenWidth() const
+{
+    return m_scale == 1 ? m_drawWidth : std::max(1, int(std::lround(m_drawWidth * m_scale)));
+}
+
+// A solid 1-pixel segment on an image of a finer resolution: the pen is as many device pixels
+// wide as a layout pixel, so a run of that many pixels across the segment for every device pixel
+// along it, centred on the segment and each pixel taken once, as the raster modes need. Returns
+// false for what it does not handle, as drawThinLine does.
+bool Canvas::drawScaledThinLine(QPoint a, QPoint b, QRgb color)
+{
+    if (m_drawWidth != 1 || (m_drawStyle >= Dash && m_drawStyle <= Invisible) || a == b)
+        return false;
+    const int w = m_image.width();
+    const int h = m_image.height();
+    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    if (alongX ? b.x() < a.x() : b.y() < a.y())
+        std::swap(a, b);
+    const int steps = alongX ? b.x() - a.x() : b.y() - a.y();
+    const double slope = double(alongX ? b.y() - a.y() : b.x() - a.x()) / steps;
+    const int thickness = devicePenWidth();
+    QRgb* const bits = pixels();
+    const qsizetype stride = m_stride;
+    const QRgb pen = color | 0xff000000u;
+    for (int i = 0; i <= steps; ++i) {
+        const int major = (alongX ? a.x() : a.y()) + i;
+        const double centre = (alongX ? a.y() : a.x()) + 0.5 + slope * i;
+        const int first = int(std::floor(centre - thickness / 2.0 + 0.5));
+        for (int j = first; j < first + thickness; ++j) {
+            const int x = alongX ? major : j;
+            const int y = alongX ? j : major;
+            if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
+                continue;
+            QRgb* p = bits + y * stride + x;
+            *p = m_drawMode == CopyPen ? pen : rasterOp(m_drawMode, color, *p);
+        }
+    }
+    return true;
+}
+
 void Canvas::LineB(float x1, float y1, float x2, float y2)
 {
     LineB(x1, y1, x2, y2, m_foreColor);
@@ -372,7 +423,7 @@ void Canvas::LineB(float x1, float y1, float x2, float y2, QRgb color)
     // Pixel centres of the corners, so that the outline covers both corner pixels.
     p.drawRect(
         QRectF(QPointF(r.topLeft()) + QPointF(0.5, 0.5), QSizeF(r.width() - 1, r.height() - 1)));
-    markDirty(QRectF(r), m_drawWidth);
+    markDirty(QRectF(r), devicePenWidth());
     m_currentX = x2;
     m_currentY = y2;
 }
@@ -382,9 +433,9 @@ void Canvas::LineBF(float x1, float y1, float x2, float y2, QRgb color)
     const QRect r = QRect(toPixel(x1, y1), toPixel(x2, y2)).normalized();
     QPainter& p = painter();
     // A wide pen also widens the edge of a solid rectangle.
-    const int grow = (m_drawWidth - 1) / 2;
+    const int grow = (devicePenWidth() - 1) / 2;
     p.fillRect(r.adjusted(-grow, -grow, grow, grow), QColor::fromRgb(color));
-    markDirty(QRectF(r), m_drawWidth);
+    markDirty(QRectF(r), devicePenWidth());
     m_currentX = x2;
     m_currentY = y2;
 }
@@ -450,12 +501,12 @@ void Canvas::drawEllipseArc(float x, float y, float r, QRgb color, double aspect
         if (radiusAtEnd)
             p.drawLine(centre, endPoint(end));
     }
-    markDirty(box, m_drawWidth);
+    markDirty(box, devicePenWidth());
     m_currentX = x;
     m_currentY = y;
 }
 
-const std::vector<QPoint>& Canvas::dotStamp(int w)
+const std::vector<QPoint>& Canvas::dotStamp(int w) // w: the dot's diameter in device pixels
 {
     w = std::clamp(w, 1, int(m_stamps.size()) - 1);
     auto& stamp = m_stamps[size_t(w)];
@@ -483,7 +534,8 @@ inline void Canvas::stamp(int px, int py, QRgb color)
     const int h = m_image.height();
     QRgb* const bits = pixels();
     const qsizetype stride = m_stride;
-    if (m_drawWidth == 1) {
+    const int diameter = devicePenWidth();
+    if (diameter == 1) {
         if (unsigned(px) >= unsigned(w) || unsigned(py) >= unsigned(h))
             return;
         QRgb* pixel = bits + py * stride + px;
@@ -492,9 +544,9 @@ inline void Canvas::stamp(int px, int py, QRgb color)
         markDirtyPixel(px, py, 0);
         return;
     }
-    const auto& dots = dotStamp(m_drawWidth);
+    const auto& dots = dotStamp(diameter);
     const QRgb pen = color | 0xff000000u;
-    const int reach = m_drawWidth / 2 + 1;
+    const int reach = diameter / 2 + 1;
     if (m_drawMode == CopyPen && px >= reach && py >= reach && px + reach < w && py + reach < h) {
         // The whole dot lies on the image: no pixel to skip.
         QRgb* const centre = bits + py * stride + px;
@@ -639,9 +691,9 @@ void Canvas::FillPolygon(const QPoint* vertices, int count, QRgb color)
         return;
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    path.moveTo(vertices[0]);
+    path.moveTo(QPointF(vertices[0]) * m_scale);
     for (int i = 1; i < count; ++i)
-        path.lineTo(vertices[i]);
+        path.lineTo(QPointF(vertices[i]) * m_scale);
     path.closeSubpath();
     QPainter& p = painter(true);
     p.fillPath(path, QColor::fromRgb(color));

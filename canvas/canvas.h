@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,13 @@ namespace lumedra {
 // Points are stamped straight into the image, the one hot path (figures plot up to ~10^6 dots),
 // and so are 1-pixel solid segments (an animated radius is drawn and erased ~10^4 times).
 // A CanvasView shows the image; the canvas records what changed since the view last looked.
+//
+// A canvas has a size in pixels, the one its page lays it out with (636 x 636 on the golden-number
+// page), and a scale: the image holds that many device pixels for each of them (1 on a common
+// screen; 2 on a screen of twice the density; more for an export or a projector), and everything
+// is drawn at that resolution — positions, pen widths, dots, dotted patterns and text alike — so
+// that the figure stays sharp. At scale 1 the image is the layout's pixels themselves. A page's
+// own pixel units (ScaleMode 3, ScaleWidth) are always the layout's pixels.
 class Canvas {
 public:
     // Scale modes: world coordinates after Scale, twips or pixels (origin top-left, y down).
@@ -41,14 +49,19 @@ public:
     // What Point returns for a point outside the image: no real pixel is transparent.
     static constexpr QRgb kOutside = 0;
 
-    explicit Canvas(QSize innerPixels);
+    // innerPixels: the canvas's size as laid out; scale: device pixels per layout pixel (>= 1).
+    explicit Canvas(QSize innerPixels, double scale = 1.0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    QSize pixelSize() const { return m_image.size(); }
-    // The picture as drawn so far (RGB32, 96 dots per inch). Reading it first writes out what
-    // is still queued (points are written a few dozen at a time), so every reader calls this.
+    // The size as laid out, and the size of the image (both in pixels).
+    QSize pixelSize() const { return m_logicalSize; }
+    QSize deviceSize() const { return m_image.size(); }
+    double scale() const { return m_scale; }
+    // The picture as drawn so far (RGB32, 96 dots per inch times the scale; its device pixel
+    // ratio is the scale). Reading it first writes out what is still queued (points are written
+    // a few dozen at a time), so every reader calls this.
     const QImage& image();
 
     // ---- world -------------------------------------------------------------------------
@@ -61,7 +74,8 @@ public:
     float ScaleWidth() const { return m_scaleWidth; }
     float ScaleHeight() const { return m_scaleHeight; }
 
-    // Continuous device position of a world point (pixel centres at .5) and its pixel.
+    // Continuous device position of a world point (pixel centres at .5) and its pixel; device
+    // pixels are the image's.
     QPointF toDevice(double x, double y) const;
     QPoint toPixel(double x, double y) const
     {
@@ -79,9 +93,15 @@ public:
     }
     // World position of a device position.
     QPointF toWorld(QPointF device) const;
-    // World length of n pixels across (x) and down (y, signed as the world's y axis).
+    // World length of n device pixels across (x) and down (y, signed as the world's y axis).
     double pixelsToWorldX(double n) const { return n * m_scaleWidth / width(); }
     double pixelsToWorldY(double n) const { return n * m_scaleHeight / height(); }
+    // The device pixel at the centre of a pixel as laid out (the same pixel at scale 1).
+    QPoint deviceOf(QPoint layoutPixel) const
+    {
+        return {int(std::floor((layoutPixel.x() + 0.5) * m_scale)),
+                int(std::floor((layoutPixel.y() + 0.5) * m_scale))};
+    }
 
     // ---- drawing state -----------------------------------------------------------------
     QRgb ForeColor() const { return m_foreColor; }
@@ -92,7 +112,7 @@ public:
     void setDrawWidth(int w)
     {
         m_drawWidth = w < 1 ? 1 : w;
-        m_plainPoints = m_drawWidth == 1 && m_drawMode == CopyPen;
+        m_plainPoints = m_drawWidth == 1 && m_drawMode == CopyPen && m_scale == 1;
     }
     int DrawStyle() const { return m_drawStyle; }
     void setDrawStyle(int s) { m_drawStyle = s; }
@@ -104,7 +124,7 @@ public:
     void setDrawMode(int m)
     {
         m_drawMode = (m < 1 || m > 16) ? CopyPen : m;
-        m_plainPoints = m_drawWidth == 1 && m_drawMode == CopyPen;
+        m_plainPoints = m_drawWidth == 1 && m_drawMode == CopyPen && m_scale == 1;
     }
     QString FontName() const { return m_fontName; }
     void setFontName(const QString& name) { m_fontName = name; }
@@ -154,14 +174,15 @@ public:
     // Flood fill in surface mode from a device pixel: the 4-connected area whose colour equals
     // `surface` is painted with FillColor. Returns the number of pixels painted.
     int FloodFillPixels(QPoint start, QRgb surface);
-    // A polygon in device pixels, even-odd rule, painted with a solid colour; no outline, and
-    // the drawing state neither takes part nor changes.
+    // A polygon in pixels as laid out (corners of pixels), even-odd rule, painted with a solid
+    // colour; no outline, and the drawing state neither takes part nor changes.
     void FillPolygon(const QPoint* vertices, int count, QRgb color);
 
     // The numeric print form of a number: " 5 ", "-2 ", " .5 ", " 1.30496954492866E+15 ".
     static QString formatNumber(double number);
 
-    // The part of the image changed since the last call (empty when nothing changed).
+    // The part of the image changed since the last call, in device pixels (empty when nothing
+    // changed).
     QRect takeDirty();
 
 private:
@@ -181,11 +202,15 @@ private:
     // Writes the queued 1-pixel points; everything that reads or draws the image calls it first.
     void writePendingPoints();
     bool drawThinLine(QPoint a, QPoint b, QRgb color);
+    bool drawScaledThinLine(QPoint a, QPoint b, QRgb color);
+    int devicePenWidth() const;
     void drawEllipseArc(float x, float y, float r, QRgb color, double aspect, bool arc,
                         double start, double end);
     const std::vector<QPoint>& dotStamp(int width);
 
     QImage m_image;
+    QSize m_logicalSize;
+    double m_scale = 1;
     std::unique_ptr<QPainter> m_painter;
     // The image's pixels for the points' fast path. Cleared whenever the image is handed out
     // (it may then be shared), so that the next write goes through QImage and copies first.
@@ -207,7 +232,7 @@ private:
     int m_drawStyle = Solid;
     int m_fillStyle = FillTransparent;
     int m_drawMode = CopyPen;
-    bool m_plainPoints = true; // width 1, copy pen: the points' fast path
+    bool m_plainPoints = true; // width 1, copy pen, scale 1: the points' fast path
     QString m_fontName;
     double m_fontSize = 8.25;
     bool m_fontBold = false;
@@ -222,7 +247,7 @@ private:
     static constexpr int kPendingPoints = 64;
     std::array<quint64, kPendingPoints> m_pendingPoints;
     int m_pendingCount = 0;
-    std::array<std::vector<QPoint>, 33> m_stamps;
+    std::array<std::vector<QPoint>, 257> m_stamps; // by device diameter
 };
 
 inline void Canvas::PSet(float x, float y, QRgb color)

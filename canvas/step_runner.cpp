@@ -8,6 +8,18 @@ namespace lumedra {
 
 namespace {
 constexpr int kFrameMs = 16;
+
+// How much faster than the default a speed draws: work a frame, and its clock.
+double paceOf(StepRunner::Speed speed)
+{
+    switch (speed) {
+    case StepRunner::Speed::Slow: return 0.5;
+    case StepRunner::Speed::Fast: return 4;
+    case StepRunner::Speed::Default:
+    case StepRunner::Speed::Instant: break;
+    }
+    return 1;
+}
 constexpr qint64 kTurnBudgetNs = 10'000'000;
 // What an instant runner reports as the time since the last frame: long enough for any
 // animation that steps by elapsed time to reach its end.
@@ -27,11 +39,35 @@ StepRunner::~StepRunner()
     m_script.reset();
 }
 
+void StepRunner::setSpeed(Speed speed)
+{
+    m_speed = speed;
+    // A frame or a pause already waited for is cut short: the next turn goes at the new pace.
+    if (m_script && !m_waitingAtGate && m_timer.isActive() && !m_inRun)
+        scheduleAfter(0);
+}
+
+void StepRunner::finishStep()
+{
+    if (!m_script || m_waitingAtGate)
+        return;
+    m_finishStep = true;
+    if (!m_inRun)
+        scheduleAfter(0);
+}
+
+void StepRunner::startAtGate(StepScript script, int gate)
+{
+    m_replayTo = gate;
+    start(std::move(script));
+}
+
 void StepRunner::start(StepScript script)
 {
     m_timer.stop();
     m_gates = 0;
     m_waitingAtGate = false;
+    m_finishStep = false;
     if (m_inRun) {
         // Started from inside the running script: the switch happens when that one yields.
         m_next = std::move(script);
@@ -47,6 +83,8 @@ void StepRunner::abandon()
 {
     m_timer.stop();
     m_waitingAtGate = false;
+    m_finishStep = false;
+    m_replayTo = 0;
     if (m_inRun) {
         m_next.reset();
         m_abandonPending = true;
@@ -86,8 +124,12 @@ void StepRunner::run()
     QElapsedTimer turn;
     turn.start();
     int work = 0;
-    const bool instant = m_speed == Speed::Instant;
-    double elapsed = double(m_sinceYield.nsecsElapsed()) / 1e6;
+    // Drawn at once: at instant speed, to finish a step, or up to the gate a replay stops at.
+    auto instant = [this] {
+        return m_speed == Speed::Instant || m_finishStep || m_gates < m_replayTo;
+    };
+    const double pace = paceOf(m_speed);
+    double elapsed = double(m_sinceYield.nsecsElapsed()) / 1e6 * pace;
 
     while (m_script) {
         bool alive = false;
@@ -111,22 +153,24 @@ void StepRunner::run()
         if (!alive) {
             m_script.reset();
             m_inRun = false;
+            m_finishStep = false;
+            m_replayTo = 0;
             emit finished();
             return;
         }
         const Wait w = m_script.current();
         switch (w.kind) {
         case Wait::Kind::Tick:
-            if (instant)
+            if (instant())
                 continue;
             work += w.amount;
-            if (work < m_workPerFrame && turn.nsecsElapsed() < kTurnBudgetNs)
+            if (work < m_workPerFrame * pace && turn.nsecsElapsed() < kTurnBudgetNs)
                 continue;
             scheduleAfter(kFrameMs);
             m_inRun = false;
             return;
         case Wait::Kind::Frame:
-            if (instant) {
+            if (instant()) {
                 elapsed = kInstantFrameMs;
                 continue;
             }
@@ -134,22 +178,24 @@ void StepRunner::run()
             m_inRun = false;
             return;
         case Wait::Kind::Pause:
-            if (instant) {
+            if (instant()) {
                 elapsed = w.amount;
                 continue;
             }
-            scheduleAfter(w.amount);
+            scheduleAfter(int(w.amount / pace));
             m_inRun = false;
             return;
         case Wait::Kind::Continue:
             ++m_gates;
+            m_finishStep = false;
             if (m_stopAtGate > 0 && m_gates == m_stopAtGate) {
                 m_inRun = false;
                 emit stoppedAtGate(m_gates);
                 return;
             }
-            if (m_autoContinue)
+            if (m_autoContinue || m_gates < m_replayTo)
                 continue;
+            m_replayTo = 0;
             m_waitingAtGate = true;
             m_inRun = false;
             return;

@@ -22,9 +22,14 @@ namespace lumedra {
 // Pacing. At the default speed a turn of the loop runs the script until it has reported
 // workPerFrame units of work (Wait::tick) or about 10 ms have passed, whichever comes first,
 // then waits for the next frame (~16 ms): dense runs grow visibly and the window stays live.
-// At instant speed nothing waits but the gate: ticks, frames and pauses pass at once (for
-// rendering headless and for tests). A runner can also pass every gate by itself, as if
-// "Continuar" were pressed at once, and stop at the K-th gate.
+// The slow and fast speeds do half and four times as much a frame, and their clock (the time a
+// frame reports, the length of a pause) runs at half and four times the pace. At instant speed
+// nothing waits but the gate: ticks, frames and pauses pass at once (for rendering headless and
+// for tests). A change of speed takes effect at once, also in the middle of a drawing.
+//
+// A runner can also pass every gate by itself, as if "Continuar" were pressed at once, stop at
+// the K-th gate, finish the step being drawn at once (it then waits at the next gate), or start
+// a script so that it is drawn at once up to its K-th gate and waits there (going back a step).
 //
 // Starting another script, abandon(), or destroying the runner destroys the running script:
 // nothing of it draws again. A script that throws is abandoned where it threw, and the runner
@@ -32,13 +37,13 @@ namespace lumedra {
 class StepRunner : public QObject {
     Q_OBJECT
 public:
-    enum class Speed { Default, Instant };
+    enum class Speed { Slow, Default, Fast, Instant };
 
     // The program runs its figures at Default speed; rendering headless and tests at Instant.
     explicit StepRunner(Speed speed, QObject* parent = nullptr);
     ~StepRunner() override;
 
-    void setSpeed(Speed speed) { m_speed = speed; }
+    void setSpeed(Speed speed);
     Speed speed() const { return m_speed; }
     void setWorkPerFrame(int work) { m_workPerFrame = work > 0 ? work : 1; }
     int workPerFrame() const { return m_workPerFrame; }
@@ -50,6 +55,12 @@ public:
 
     // Abandons any running script and runs this one up to its first wait.
     void start(StepScript script);
+    // The same, but the script is drawn at once up to its gate-th gate, where it waits as at any
+    // gate (gate 0: as start). A script with fewer gates is drawn to its end.
+    void startAtGate(StepScript script, int gate);
+    // The step being drawn is finished at once: the script runs without waiting up to its next
+    // gate (or its end). Nothing happens at a gate or without a script.
+    void finishStep();
     // Destroys the running script where it stands.
     void abandon();
 
@@ -86,6 +97,8 @@ private:
     bool m_waitingAtGate = false;
     bool m_inRun = false;
     bool m_abandonPending = false;
+    bool m_finishStep = false; // draw at once up to the next gate
+    int m_replayTo = 0;        // draw at once, passing the gates, up to this one
 };
 
 } // namespace lumedra

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace lumedra::drawing {
 
 CanvasView::CanvasView(Canvas& canvas, int frameWidth, QWidget* parent)
@@ -25,7 +27,10 @@ CanvasView::CanvasView(Canvas& canvas, int frameWidth, QWidget* parent)
 
 QPoint CanvasView::worldToWidget(double x, double y) const
 {
-    return m_canvas.toPixel(x, y) + QPoint(m_border, m_border);
+    QPoint p = m_canvas.toPixel(x, y);
+    if (const double s = m_canvas.scale(); s != 1) // device pixels to the layout's
+        p = QPoint(int(std::floor(p.x() / s)), int(std::floor(p.y() / s)));
+    return p + QPoint(m_border, m_border);
 }
 
 QPoint CanvasView::twipsToWidget(double left, double top) const
@@ -37,16 +42,23 @@ void CanvasView::refresh()
 {
     if (!isVisible())
         return;
-    const QRect dirty = m_canvas.takeDirty();
-    if (!dirty.isEmpty())
-        update(dirty.translated(m_border, m_border));
+    QRect dirty = m_canvas.takeDirty();
+    if (dirty.isEmpty())
+        return;
+    if (const double s = m_canvas.scale(); s != 1) {
+        dirty = QRectF(dirty.x() / s, dirty.y() / s, dirty.width() / s, dirty.height() / s)
+                    .toAlignedRect();
+    }
+    update(dirty.translated(m_border, m_border));
 }
 
 void CanvasView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect inner = contentsRect();
-    painter.drawImage(inner.topLeft(), m_canvas.image());
+    // The image's device pixels fill the canvas's place: one for one on a screen of the
+    // canvas's density.
+    painter.drawImage(QRect(inner.topLeft(), m_canvas.pixelSize()), m_canvas.image());
     if (!inner.contains(event->rect()))
         drawFrame(&painter);
 }
@@ -57,9 +69,21 @@ QImage CanvasView::snapshot()
     // wants them now.
     for (auto* picture : findChildren<ui::PictureBox*>())
         picture->ensureRendered();
-    QImage shot(m_canvas.pixelSize(), QImage::Format_RGB32);
+    const double s = m_canvas.scale();
+    QImage shot(m_canvas.deviceSize(), QImage::Format_RGB32);
     shot.fill(Qt::white);
-    render(&shot, QPoint(), QRegion(contentsRect()));
+    if (s == 1) {
+        render(&shot, QPoint(), QRegion(contentsRect()));
+        return shot;
+    }
+    // At the canvas's resolution: the drawing pixel for pixel, what lies over it drawn at that
+    // resolution too.
+    shot.setDevicePixelRatio(s);
+    {
+        QPainter painter(&shot);
+        render(&painter, QPoint(), QRegion(contentsRect()));
+    }
+    shot.setDevicePixelRatio(1);
     return shot;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "editor/dialogs.h"
 
-#include "editor/dialog_texts.h"
 #include "editor/font_dialog.h"
+#include "ui/dialog_texts.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -16,7 +16,7 @@ namespace lumedra::editor {
 
 QString Dialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     QFileDialog dialog(parent, QObject::tr("Abrir"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -32,7 +32,7 @@ QString Dialogs::openFileName(QWidget* parent, const QString& folder, const QStr
 QString Dialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                               const QString& defaultSuffix)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     QFileDialog dialog(parent, QObject::tr("Guardar como"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -47,14 +47,14 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& folder, const QStr
 void Dialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                       const QString& text)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 std::optional<QColor> Dialogs::color(QWidget* parent, const QColor& initial)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     const QColor chosen = QColorDialog::getColor(initial, parent, QObject::tr("Cor das letras"),
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
@@ -64,7 +64,7 @@ std::optional<QColor> Dialogs::color(QWidget* parent, const QColor& initial)
 
 std::optional<Dialogs::FontChoice> Dialogs::font(QWidget* parent, const FontChoice& initial)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     FontDialog dialog(parent);
     dialog.setCurrentFont(initial.font);
     dialog.setCurrentColor(initial.color);
@@ -75,7 +75,7 @@ std::optional<Dialogs::FontChoice> Dialogs::font(QWidget* parent, const FontChoi
 
 bool Dialogs::print(QWidget* parent, QTextDocument* document)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -86,7 +86,7 @@ bool Dialogs::print(QWidget* parent, QTextDocument* document)
 
 Dialogs::SaveAnswer Dialogs::askToSave(QWidget* parent)
 {
-    const DialogTexts texts;
+    const ui::DialogTexts texts;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Lumedra"),
                     QObject::tr("Guardar as alterações aos comentários?"), QMessageBox::NoButton,
                     parent);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -157,10 +158,10 @@ bool isUserInput(QEvent::Type type)
 
 } // namespace
 
-Form3::Form3(StepRunner::Speed speed, QWidget* parent)
+Form3::Form3(StepRunner::Speed speed, double canvasScale, QWidget* parent)
     : drawing::DrawingPage(QStringLiteral("SUCESSÃO DE FIBONACCI"), QPoint(45, 675),
                            QSize(15240, 10710), QSize(kCanvasInner, kCanvasInner), kCanvasBorder,
-                           kMenu, speed, parent)
+                           kMenu, speed, canvasScale, parent)
 {
     setObjectName(QStringLiteral("Form3"));
     buildLayout();
@@ -172,6 +173,9 @@ Form3::Form3(StepRunner::Speed speed, QWidget* parent)
         m_timers[size_t(n)] = timer;
     }
     blockInputWhileASegmentRuns();
+    // The presenter's key: the next month.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &Form3::goOn);
     Load();
 }
 
@@ -516,6 +520,8 @@ void Form3::selectTab(int index)
 void Form3::SSTab1_Click()
 {
     ClearFibonacciCanvas();
+    m_shownKind = 0;
+    m_monthsShown.clear();
     const int tab = m_tabs->currentIndex();
     for (int i = 0; i < 4; ++i)
         m_frames[size_t(i)]->setVisible(i == tab);
@@ -539,6 +545,8 @@ void Form3::Reiniciar_Click()
     // A segment caught in the middle ends here too: nothing of it draws on the fresh table.
     runner().abandon();
     Picture1().Cls();
+    m_shownKind = 0;
+    m_monthsShown.clear();
     Load();
 }
 
@@ -546,26 +554,125 @@ void Form3::Reiniciar_Click()
 
 void Form3::Domino_Click(int n)
 {
-    if (n >= 1 && n <= 5)
-        DrawDominoes(*this, n);
+    if (n < 1 || n > 5)
+        return;
+    m_shownKind = 2;
+    m_shownNumber = n;
+    DrawDominoes(*this, n);
 }
 
 void Form3::BotaoI_Click(int n)
 {
-    if (n >= 1 && n <= 6)
-        DrawIllusion(*this, n);
+    if (n < 1 || n > 6)
+        return;
+    m_shownKind = 3;
+    m_shownNumber = n;
+    DrawIllusion(*this, n);
 }
 
 void Form3::BotaoD_Click(int n)
 {
-    if (n >= 1 && n <= 8)
-        DrawMiscellaneous(*this, n);
+    if (n < 1 || n > 8)
+        return;
+    m_shownKind = 4;
+    m_shownNumber = n;
+    DrawMiscellaneous(*this, n);
 }
 
 void Form3::FW_Click(int n)
 {
-    if (n >= 1 && n <= 6)
-        DrawFibonacciWord(*this, n);
+    if (n < 1 || n > 6)
+        return;
+    m_shownKind = 5;
+    m_shownNumber = n;
+    DrawFibonacciWord(*this, n);
+}
+
+// ---- in front of a class -------------------------------------------------------------------
+
+void Form3::goOn()
+{
+    if (m_tabs->currentIndex() != 0 || rabbitsBusy())
+        return;
+    for (int i = 1; i <= kRabbitButtons; ++i) {
+        if (m_botao[size_t(i)]->isEnabled()) {
+            m_botao[size_t(i)]->click();
+            return;
+        }
+    }
+}
+
+bool Form3::hasFigure() const
+{
+    return m_tabs->currentIndex() == 0 || m_shownKind > 1;
+}
+
+void Form3::runPendingSegments()
+{
+    for (bool ran = true; ran;) {
+        ran = false;
+        for (int n = 1; n <= kTimers; ++n) {
+            if (m_timerEnabled[size_t(n)] && !runner().isRunning()) {
+                Timer1_Timer(n);
+                ran = true;
+            }
+        }
+    }
+}
+
+QImage Form3::renderFigure(double scale)
+{
+    // The same figure on a page of its own, drawn at once: the tab, then its button (for the
+    // rabbits, the months pressed since the table was cleared, each to its end).
+    Form3 replica(StepRunner::Speed::Instant, scale);
+    replica.selectTab(m_tabs->currentIndex());
+    if (m_tabs->currentIndex() == 0) {
+        for (int month : m_monthsShown) {
+            replica.Botao_Click(month);
+            replica.runPendingSegments();
+        }
+    } else if (m_shownKind == 2) {
+        replica.Domino_Click(m_shownNumber);
+    } else if (m_shownKind == 3) {
+        replica.BotaoI_Click(m_shownNumber);
+    } else if (m_shownKind == 4) {
+        replica.BotaoD_Click(m_shownNumber);
+    } else if (m_shownKind == 5) {
+        replica.FW_Click(m_shownNumber);
+    }
+    return replica.snapshot();
+}
+
+QString Form3::figureTitle() const
+{
+    switch (m_tabs->currentIndex() == 0 ? 1 : m_shownKind) {
+    case 1: return QStringLiteral("Coelhos de Fibonacci, %1").arg(m_label5->text());
+    case 2: return QStringLiteral("Dominós %1").arg(m_shownNumber);
+    case 3: return QStringLiteral("Ilusão %1").arg(m_shownNumber);
+    case 4: return QStringLiteral("Diversos %1").arg(m_shownNumber);
+    case 5: return QStringLiteral("Palavra de Fibonacci %1").arg(m_shownNumber);
+    default: return QStringLiteral("Sucessão de Fibonacci");
+    }
+}
+
+QString Form3::explanationSource() const
+{
+    // The picture on view in the frame of the tab on view.
+    const int tab = m_tabs->currentIndex();
+    auto shown = [](const auto& pictures) -> QString {
+        for (const ui::PictureBox* p : pictures) {
+            if (p && !p->isHidden())
+                return p->source();
+        }
+        return {};
+    };
+    switch (tab) {
+    case 0: return shown(m_image3);
+    case 1: return m_imageDO->source();
+    case 2: return shown(m_imageI);
+    case 3: return shown(m_imageDiv);
+    default: return {};
+    }
 }
 
 // ---- the rabbit animation ------------------------------------------------------------------
@@ -574,6 +681,8 @@ void Form3::Botao_Click(int i)
 {
     if (i < 1 || i > kRabbitButtons)
         return;
+    m_shownKind = 1;
+    m_monthsShown.push_back(i);
     // Another tab may have changed the world since the page was loaded.
     Canvas& canvas = Picture1();
     canvas.Scale(-40, 40, 60, -30);

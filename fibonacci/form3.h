@@ -6,6 +6,7 @@
 #include "fibonacci/stage.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -57,7 +58,10 @@ public:
     static constexpr int kFertile = 7;       // Image1(1..7)
     static constexpr int kYoung = 13;        // Image2(1..13)
 
-    explicit Form3(StepRunner::Speed speed = StepRunner::Speed::Default, QWidget* parent = nullptr);
+    // speed: how the page's figures are paced; canvasScale: the resolution of its canvas (device
+    // pixels per pixel of the layout).
+    explicit Form3(StepRunner::Speed speed = StepRunner::Speed::Default, double canvasScale = 1.0,
+                   QWidget* parent = nullptr);
     ~Form3() override;
 
     // A segment runs, or a timer is about to start one.
@@ -82,6 +86,16 @@ public:
     void BotaoI_Click(int n);
     void BotaoD_Click(int n);
     void FW_Click(int n);
+
+    // ---- in front of a class --------------------------------------------------------------
+    // The presenter's key on this page: the next month of the rabbits (the enabled month
+    // button), when the rabbits' tab is on view and no month is under way.
+    void goOn() override;
+    // The figure on view, for an export or a print.
+    bool hasFigure() const override;
+    QImage renderFigure(double scale) override;
+    QString figureTitle() const override;
+    QString explanationSource() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +123,16 @@ private:
     void blockInputWhileASegmentRuns();
     void Load();
     QWidget* overlay(Overlay which) const;
+    // Runs every segment whose timer is enabled, one after the other, without the event loop
+    // (a page drawing at once for an export).
+    void runPendingSegments();
+
+    // The figure on view: the kind of the last button pressed (0 none, 1 rabbits, 2 dominoes,
+    // 3 illusions, 4 "Diversos", 5 words) and its number; for the rabbits, the months pressed
+    // since the table was last cleared.
+    int m_shownKind = 0;
+    int m_shownNumber = 0;
+    std::vector<int> m_monthsShown;
 
     QLabel* m_label9 = nullptr;
     QTabWidget* m_tabs = nullptr;

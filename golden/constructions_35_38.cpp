@@ -208,9 +208,12 @@ void DrawQuarticGraph(Canvas& c)
 // and "Continuar" as they are.
 StepScript Construction36(ConstructionHost& page)
 {
-    Canvas graph(page.Picture1().pixelSize());
+    // Drawn at the resolution of the canvas it stands for.
+    Canvas graph(page.Picture1().pixelSize(), page.Picture1().scale());
     DrawQuarticGraph(graph);
-    page.showImage1(graph.image());
+    QImage picture = graph.image();
+    picture.setDevicePixelRatio(graph.scale());
+    page.showImage1(picture);
     co_return;
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "drawing/canvas_view.h"
+#include "drawing/full_screen_view.h"
 #include "faces/fonts.h"
 #include "golden/constructions.h"
 #include "ui/labels.h"
@@ -16,7 +17,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -51,20 +55,39 @@ constexpr drawing::DrawingPage::MenuEntry kMenu[] = {
 
 static_assert(Form1::kConstructions == kConstructions);
 
-Form1::Form1(StepRunner::Speed speed, QWidget* parent)
+Form1::Form1(StepRunner::Speed speed, double canvasScale, QWidget* parent)
     : drawing::DrawingPage(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710),
-                           QSize(kCanvasInner, kCanvasInner), kCanvasBorder, kMenu, speed, parent)
+                           QSize(kCanvasInner, kCanvasInner), kCanvasBorder, kMenu, speed,
+                           canvasScale, parent)
 {
     setObjectName(QStringLiteral("Form1"));
     buildLayout();
     // A construction that fails is abandoned; the page comes back to rest.
     connect(&runner(), &StepRunner::failed, this, [this] { FinishConstruction(); });
+    // The presenter's keys, what clickers send: on, back, replay; and full screen.
+    auto keys = [this](std::initializer_list<QKeySequence> sequences, auto action) {
+        for (const QKeySequence& key : sequences) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, action);
+            m_shortcuts.push_back(shortcut);
+        }
+    };
+    keys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right, Qt::Key_PageDown},
+         &Form1::goOn);
+    keys({Qt::Key_Left, Qt::Key_PageUp}, &Form1::goBack);
+    keys({Qt::Key_R}, &Form1::replay);
+    keys({Qt::Key_F11}, [this] { setFullScreen(true); });
+    connect(addMenuBarAction(QStringLiteral("Ecrã inteiro")), &QAction::triggered, this,
+            [this] { setFullScreen(true); });
     Load();
 }
 
 Form1::~Form1()
 {
-    // The running construction, if any, goes with the page and draws nothing more.
+    // The running construction, if any, goes with the page and draws nothing more; so does the
+    // one drawing in full screen.
+    m_fullScreen.reset();
+    m_replica.reset();
     runner().abandon();
 }
 
@@ -251,7 +274,7 @@ void Form1::FloodFillAt(float x, float y, int colorIndex)
     canvas.setFillColor(QBColor(colorIndex));
     const QPoint start = WorldToPixel(x, y);
     const QRgb surface = canvas.Point(x, y);
-    canvas.FloodFillPixels(start, surface);
+    canvas.FloodFillPixels(canvas.deviceOf(start), surface);
     canvas.setFillStyle(Canvas::FillTransparent);
 }
 
@@ -282,9 +305,19 @@ QImage Form1::snapshot()
     if (m_image1->isHidden())
         return DrawingPage::snapshot();
     // The picture lies over the canvas's inner area, the canvas hidden beneath it.
-    QImage shot(Picture1().pixelSize(), QImage::Format_RGB32);
+    const double scale = Picture1().scale();
+    QImage shot(Picture1().deviceSize(), QImage::Format_RGB32);
     shot.fill(Qt::white);
-    m_image1->render(&shot);
+    if (scale == 1) {
+        m_image1->render(&shot);
+        return shot;
+    }
+    shot.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&shot);
+        m_image1->render(&painter);
+    }
+    shot.setDevicePixelRatio(1);
     return shot;
 }
 
@@ -323,13 +356,25 @@ int Form1::explanationOf(int n)
 
 void Form1::Command9_Click(int n)
 {
+    startConstruction(n, 0);
+}
+
+void Form1::Continuar_Click()
+{
+    m_continuePressed = true;
+    runner().continuePressed();
+}
+
+void Form1::startConstruction(int n, int atGate)
+{
     if (n < 1 || n > kConstructions)
         return;
+    m_onView = n;
     HideExplanations();
     m_label3->setText(QString::number(n));
     setExplanationVisible(explanationOf(n), true);
     if (Construction routine = constructionRoutine(n)) {
-        runner().start(routine(*this));
+        runner().startAtGate(routine(*this), atGate);
     } else {
         // A construction not drawn by this version of the program: a blank canvas under its
         // number, rather than the figure of another construction.
@@ -338,10 +383,124 @@ void Form1::Command9_Click(int n)
     }
 }
 
-void Form1::Continuar_Click()
+// ---- in front of a class -------------------------------------------------------------------
+
+int Form1::gateOnView() const
 {
-    m_continuePressed = true;
-    runner().continuePressed();
+    // Waiting at gate K, or drawing the step after it; a construction that ended shows all its
+    // steps (0 stands for the whole figure).
+    return runner().isRunning() ? runner().gatesReached() : 0;
+}
+
+void Form1::goOn()
+{
+    if (!m_onView)
+        return;
+    if (runner().isWaitingForContinue())
+        Continuar_Click();
+    else
+        runner().finishStep();
+}
+
+void Form1::goBack()
+{
+    if (!m_onView || !drawsConstruction(m_onView))
+        return;
+    // Waiting at a gate: the gate before. While a step draws: the gate it started from. After
+    // the end: the last gate. Nothing comes before the first gate.
+    const int reached = runner().gatesReached();
+    const int target = runner().isWaitingForContinue() ? reached - 1 : reached;
+    if (target >= 1)
+        startConstruction(m_onView, target);
+}
+
+void Form1::followOnto(Form1& other) const
+{
+    // The other page draws the same construction at once to where this one stands, and goes on
+    // from there at its own pace.
+    if (!m_onView)
+        return;
+    const int reached = runner().gatesReached();
+    if (!runner().isRunning()) {
+        other.runner().setAutoContinue(true);
+        other.Command9_Click(m_onView);
+        other.runner().setAutoContinue(false);
+        return;
+    }
+    other.startConstruction(m_onView, reached);
+    if (reached > 0 && !runner().isWaitingForContinue())
+        other.Continuar_Click(); // this one was drawing the step after that gate
+}
+
+void Form1::replay()
+{
+    if (m_onView)
+        startConstruction(m_onView, 0);
+}
+
+QImage Form1::renderFigure(double scale)
+{
+    // The same construction on a page of its own, drawn at once as far as this one has gone:
+    // to the gate it waits at, to the end of the step it draws, or to its end.
+    Form1 replica(StepRunner::Speed::Instant, scale);
+    StepRunner& r = replica.runner();
+    if (runner().isWaitingForContinue())
+        r.setStopAtGate(runner().gatesReached());
+    else if (runner().isRunning())
+        r.setStopAtGate(runner().gatesReached() + 1);
+    r.setAutoContinue(true);
+    replica.Command9_Click(m_onView);
+    return replica.snapshot();
+}
+
+void Form1::setFullScreen(bool on)
+{
+    if (on == isFullScreenShown())
+        return;
+    // In full screen the keys are the full screen's, whichever window the system calls active.
+    for (QShortcut* shortcut : m_shortcuts)
+        shortcut->setEnabled(!on);
+    if (!on) {
+        // Back on the page, the construction stands where it stood in full screen.
+        m_replica->followOnto(*this);
+        m_fullScreen.reset();
+        m_replica.reset();
+        raise();
+        activateWindow();
+        return;
+    }
+    QScreen* screen = this->screen();
+    const QRect area = screen->geometry();
+    const double scale = drawing::FullScreenView::canvasSide(area.size()) *
+                         screen->devicePixelRatio() / double(kCanvasInner);
+    m_replica = std::make_unique<Form1>(speed(), scale);
+    connect(m_replica.get(), &drawing::DrawingPage::speedChosen, this,
+            [this](StepRunner::Speed chosen) {
+                setSpeed(chosen);
+                emit speedChosen(chosen);
+            });
+    followOnto(*m_replica);
+    runner().abandon(); // drawn again here on the way back
+    m_fullScreen = std::make_unique<drawing::FullScreenView>(*m_replica);
+    connect(m_fullScreen.get(), &drawing::FullScreenView::leaveRequested, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { setFullScreen(false); }, Qt::QueuedConnection);
+    });
+    m_fullScreen->setGeometry(area);
+    m_fullScreen->showFullScreen();
+    m_fullScreen->activateWindow();
+    m_fullScreen->setFocus();
+}
+
+QString Form1::figureTitle() const
+{
+    return QStringLiteral("Construção %1").arg(m_onView);
+}
+
+QString Form1::explanationSource() const
+{
+    const int k = explanationOf(m_onView);
+    return m_onView ? m_image2[size_t(k)]->source() : QString();
 }
 
 } // namespace lumedra::golden

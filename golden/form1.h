@@ -6,15 +6,22 @@
 #include "golden/construction_host.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace lumedra::ui {
 class LineShape;
 class PictureBox;
 } // namespace lumedra::ui
+
+namespace lumedra::drawing {
+class FullScreenView;
+}
 
 namespace lumedra::golden {
 
@@ -40,7 +47,10 @@ public:
     static constexpr int kConstructions = 38;
     static constexpr int kExplanations = 43; // Image2(0..42)
 
-    explicit Form1(StepRunner::Speed speed = StepRunner::Speed::Default, QWidget* parent = nullptr);
+    // speed: how the page's figures are paced; canvasScale: the resolution of its canvas (device
+    // pixels per pixel of the layout).
+    explicit Form1(StepRunner::Speed speed = StepRunner::Speed::Default, double canvasScale = 1.0,
+                   QWidget* parent = nullptr);
     ~Form1() override;
 
     // Whether this version of the program draws construction n.
@@ -57,6 +67,35 @@ public:
     // The dispatch of button n: hide the pictures, write n, show its picture, start its routine.
     void Command9_Click(int n);
     void Continuar_Click();
+
+    // ---- in front of a class --------------------------------------------------------------
+    // The presenter's keys: go on (a "Continuar" at a gate; while a step draws, that step
+    // finished at once), go back one gate (the construction drawn again at once from its start
+    // to the gate before and waiting there), and replay the construction from its start at the
+    // chosen speed. Without a construction on view they do nothing.
+    void goOn() override;
+    void goBack() override;
+    void replay() override;
+    // "Ecrã inteiro" (F11): the canvas and its picture fill the screen, drawn anew at the
+    // screen's resolution, and the construction goes on there; leaving (Escape, F11) brings
+    // this page to where the construction stands.
+    void setFullScreen(bool on);
+    bool isFullScreenShown() const { return m_fullScreen != nullptr; }
+
+    // The figure on view, for an export or a print.
+    bool hasFigure() const override { return m_onView > 0; }
+    QImage renderFigure(double scale) override;
+    QString figureTitle() const override;
+    QString explanationSource() const override;
+    // The construction on view (0: none) and the gate it waits at or has passed last.
+    int constructionOnView() const { return m_onView; }
+    int gateOnView() const;
+    // Draws construction n again, at once up to gate `atGate`, where it waits (0: from the
+    // start at the chosen speed).
+    void startConstruction(int n, int atGate);
+    // Brings `other` to where this page's construction stands: the same construction, drawn at
+    // once to the same gate (and on from it when this one was drawing past it).
+    void followOnto(Form1& other) const;
 
     // The canvas (the page's and its constructions').
     Canvas& Picture1() override { return DrawingPage::Picture1(); }
@@ -91,6 +130,10 @@ private:
     std::array<ui::PictureBox*, kExplanations> m_image2{};
     ui::PictureBox* m_image1 = nullptr;
     std::array<ui::LineShape*, 4> m_shapes{};
+    int m_onView = 0;                    // the construction on view, 0 for none
+    std::vector<QShortcut*> m_shortcuts; // the presenter's keys
+    std::unique_ptr<Form1> m_replica;    // in full screen: the page that draws there
+    std::unique_ptr<drawing::FullScreenView> m_fullScreen;
     bool m_continuePressed = false; // ContinuePressed: set by "Continuar", cleared by the gate
     float m_canvasPixelWidth = 0;   // CanvasPixelWidth, CanvasPixelHeight: the canvas's inner
     float m_canvasPixelHeight = 0;  // size in pixels, read at load for the flood fill

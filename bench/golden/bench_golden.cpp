@@ -185,7 +185,43 @@ void BM_SpiralInCpp(benchmark::State& state)
 
 } // namespace
 
+// In front of a class. Going back one gate from the gate after the heaviest step of 18 and 22
+// (the construction drawn again at once to the gate before), and a construction drawn whole at
+// the resolution of a 1920 x 1080 screen in full screen (a canvas 1036 pixels square), on a page
+// of its own as the full screen makes it.
+void BM_GoBack(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const int gate = int(state.range(1));
+    Form1 page(StepRunner::Speed::Instant);
+    page.runner().setStopAtGate(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.startConstruction(n, gate);
+        state.ResumeTiming();
+        page.goBack();
+        if (page.runner().gatesReached() != gate - 1) {
+            state.SkipWithError("not at the gate before");
+            break;
+        }
+    }
+}
+
+void BM_FullScreenDraw(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const double scale = 1036.0 / 636.0;
+    for (auto _ : state) {
+        Form1 page(StepRunner::Speed::Instant, scale);
+        page.runner().setAutoContinue(true);
+        page.Command9_Click(n);
+        benchmark::DoNotOptimize(page.Picture1().image().constBits());
+    }
+}
+
 BENCHMARK(BM_Construction)->DenseRange(1, 38)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoBack)->Args({18, 4})->Args({22, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenDraw)->DenseRange(1, 38)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllConstructions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpiralEvaluations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpiralInCpp)->Unit(benchmark::kMillisecond);

@@ -90,6 +90,21 @@ private slots:
         QCOMPARE(QColor(image.pixel(200, 134)), QColor(255, 0, 0));     // the red bar at 5.8
     }
 
+    // At twice the size the figure is drawn again at that resolution: the same places, the
+    // bar laid over the canvas too.
+    void renderAtAScale()
+    {
+        const QString png = file(QStringLiteral("scale2.png"));
+        const Run run =
+            program({QStringLiteral("render"), QStringLiteral("golden/1"),
+                     QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("-o"), png});
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(1272, 1272));
+        QCOMPARE(QColor(image.pixel(2 * 382 + 1, 2 * 127 + 1)), QColor(0, 0, 255));
+        QCOMPARE(QColor(image.pixel(2 * 200 + 1, 2 * 222 + 1)), QColor(255, 0, 0));
+    }
+
     void renderTheRabbits_data()
     {
         QTest::addColumn<QString>("figure");
@@ -234,6 +249,10 @@ private slots:
         QTest::newRow("no gates among the rabbits")
             << QStringList{"render", "fibonacci/rabbits/2", "--gate", "1", "-o", "F"};
         QTest::newRow("unknown command") << QStringList{"draw", "golden/1"};
+        QTest::newRow("scale too large")
+            << QStringList{"render", "golden/1", "--scale", "9", "-o", "F"};
+        QTest::newRow("scale not a whole number")
+            << QStringList{"render", "golden/1", "--scale", "1.5", "-o", "F"};
     }
     void usageFaults()
     {

@@ -7,6 +7,7 @@
 #include "editor/dialogs.h"
 #include "editor/form6.h"
 #include "editor/rich_text_area.h"
+#include "golden/form1.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -172,6 +173,7 @@ private slots:
     void printDialog();
     void messages();
     void findDialog();
+    void figureDialogs();
 };
 
 void TestDialogTexts::initTestCase()
@@ -315,6 +317,23 @@ void TestDialogTexts::findDialog()
     QVERIFY2(englishIn(m_texts).isEmpty(),
              qPrintable(englishIn(m_texts).join(QLatin1String(" | "))));
     form6.close();
+}
+
+void TestDialogTexts::figureDialogs()
+{
+    // The drawing pages' "Exportar figura..." and "Imprimir figura...".
+    lumedra::golden::Form1 page(lumedra::StepRunner::Speed::Instant);
+    page.runner().setAutoContinue(true);
+    page.Command9_Click(1);
+    QVERIFY(page.hasFigure());
+    QVERIFY(whileShown([&] { page.exportFigure(); }, [&](QWidget* dialog) { collect(dialog); }));
+    QVERIFY2(englishIn(m_texts).isEmpty(),
+             qPrintable(englishIn(m_texts).join(QLatin1String(" | "))));
+    QVERIFY(m_texts.contains(QStringLiteral("Exportar figura")));
+    QVERIFY(whileShown([&] { page.printFigure(); },
+                       [&](QWidget* dialog) { m_texts = textsOfEveryTab(dialog); }));
+    QVERIFY2(englishIn(m_texts).isEmpty(),
+             qPrintable(englishIn(m_texts).join(QLatin1String(" | "))));
 }
 
 // The program's own start: the locale first, then the application, then its set-up.

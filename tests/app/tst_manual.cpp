@@ -105,7 +105,7 @@ private slots:
                 m_helpCommands << signature(m.captured(1));
         }
         m_helpCommands.sort();
-        QVERIFY(m_helpCommands.contains(QStringLiteral("render -o --gate")));
+        QVERIFY(m_helpCommands.contains(QStringLiteral("render -o --gate --scale")));
     }
 
     void synopsisListsTheHelpsCommands()

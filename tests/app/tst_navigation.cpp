@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -291,6 +292,40 @@ private slots:
         choose(goldenPage(nav), QStringLiteral("Fechar esta página"));
         QVERIFY(!(title->windowState() & Qt::WindowMinimized));
         QVERIFY(title->isVisible());
+    }
+
+    // The speed chosen in a drawing page's "Velocidade" menu applies to both drawing pages and
+    // is the speed of the next start.
+    void speedIsKeptBetweenRuns()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lumedra.conf"));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            Navigator nav(&settings);
+            nav.start();
+            nav.show(PageId::Golden);
+            nav.show(PageId::Fibonacci);
+            auto* golden = static_cast<golden::Form1*>(nav.page(PageId::Golden));
+            QCOMPARE(golden->runner().speed(), StepRunner::Speed::Default);
+            QMenu* speeds = golden->findChild<QMenu*>(QStringLiteral("Velocidade"));
+            QVERIFY(speeds);
+            for (QAction* a : speeds->actions()) {
+                if (a->text() == QStringLiteral("Rápida"))
+                    a->trigger();
+            }
+            QCOMPARE(golden->runner().speed(), StepRunner::Speed::Fast);
+            auto* fibonacci = static_cast<fibonacci::Form3*>(nav.page(PageId::Fibonacci));
+            QCOMPARE(fibonacci->runner().speed(), StepRunner::Speed::Fast);
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        Navigator nav(&settings);
+        nav.show(PageId::Fibonacci);
+        auto* fibonacci = static_cast<fibonacci::Form3*>(nav.page(PageId::Fibonacci));
+        QCOMPARE(fibonacci->runner().speed(), StepRunner::Speed::Fast);
+        QMenu* speeds = fibonacci->findChild<QMenu*>(QStringLiteral("Velocidade"));
+        for (QAction* a : speeds->actions())
+            QCOMPARE(a->isChecked(), a->text() == QStringLiteral("Rápida"));
     }
 
     void twoPagesFromTheTitlePageAtOnce()

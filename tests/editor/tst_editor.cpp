@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "../common/file_size_limit.h"
-#include "editor/dialog_texts.h"
 #include "editor/document_loader.h"
 #include "editor/form4.h"
 #include "editor/form6.h"
@@ -11,6 +10,7 @@
 #include "editor/rtf/rtf_writer.h"
 #include "editor/toolbar_button.h"
 #include "scripted_dialogs.h"
+#include "ui/dialog_texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -1117,7 +1117,7 @@ void TestEditor::dialogTexts()
 {
     const auto tr = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
     {
-        const lumedra::editor::DialogTexts texts;
+        const lumedra::ui::DialogTexts texts;
         QCOMPARE(tr(), QStringLiteral("Procurar em:"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("Cancelar"));

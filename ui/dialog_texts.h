@@ -4,13 +4,13 @@
 
 #include <QTranslator>
 
-namespace lumedra::editor {
+namespace lumedra::ui {
 
 // The European Portuguese texts of Qt's own file, colour, font and print dialogs that the
 // translation shipped with Qt (qt_pt_PT.qm) lacks or gets wrong ("Look in:", "Computer", "Cancel",
 // "Cores customizadas", "FIcheiros do tipo:" ...). While an object of this class lives it is
-// installed in the application, ahead of the other translations; the editor keeps one only for
-// as long as it shows one of those dialogs.
+// installed in the application, ahead of the other translations: whoever opens one of those
+// dialogs keeps one for as long as it is shown.
 class DialogTexts : public QTranslator {
     Q_OBJECT
 public:
@@ -22,4 +22,4 @@ public:
                       int n) const override;
 };
 
-} // namespace lumedra::editor
+} // namespace lumedra::ui

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "editor/dialog_texts.h"
+#include "ui/dialog_texts.h"
 
 #include <QCoreApplication>
 
 #include <cstring>
 
-namespace lumedra::editor {
+namespace lumedra::ui {
 
 namespace {
 
@@ -264,4 +264,4 @@ QString DialogTexts::translate(const char* context, const char* sourceText, cons
     return {};
 }
 
-} // namespace lumedra::editor
+} // namespace lumedra::ui
