@@ -28,7 +28,7 @@ const char kUsage[] =
     "                                          desenha uma figura sem janela e grava-a em PNG;\n"
     "                                          com --gate K, como estava na K-ésima paragem;\n"
     "                                          com --scale S (1-8), desenhada de novo a S vezes\n"
-    "                                          o tamanho do ecrã\n"
+    "                                          o tamanho que tem no ecrã\n"
     "                                          FIGURA: golden/N (1-38), fibonacci/rabbits/M "
     "(1-6),\n"
     "                                          fibonacci/domino/N (1-5), fibonacci/illusion/N "

@@ -39,6 +39,8 @@ QList<int> shownPages(const Form5& viewer)
 QRect screenshotPlace(int page)
 {
     QSvgRenderer renderer(Form5::pageSource(page));
+    if (!renderer.elementExists(QStringLiteral("captura")))
+        return {};
     const QRectF bounds = renderer.boundsOnElement(QStringLiteral("captura"));
     if (bounds.isEmpty())
         return {};
@@ -179,8 +181,7 @@ private slots:
     void screenshotsGoWhereTheirPageKeepsThem()
     {
         QFETCH(int, page);
-        if (Form5::screenshotSource(page).isEmpty())
-            QSKIP("its screenshot waits for a figure the program does not draw yet");
+        QVERIFY(!Form5::screenshotSource(page).isEmpty());
         Form5 viewer;
         viewer.show();
         for (int k = 1; k < page; ++k)

@@ -592,8 +592,8 @@ void TestEditor::savedNotesAreFoundNextTime()
     page.button(QStringLiteral("Guardar"))->click();
     QVERIFY(!page.form->isModified());
 
-    Form4 next; // the page loaded again, as at the next visit
-    QVERIFY(next.findChild<RichTextArea*>()->toPlainText().startsWith(
+    Form4 next; // the page loaded again, as at the next visit (a slice at a time when slow)
+    QTRY_VERIFY(next.findChild<RichTextArea*>()->toPlainText().startsWith(
         QStringLiteral("A minha nota. ")));
 }
 

@@ -85,6 +85,7 @@ private slots:
     void readingIsLinear();
     void roundTrip_data();
     void roundTrip();
+    void shippedComments();
     void writerOutput_data();
     void writerOutput();
     void languages_data();
@@ -602,6 +603,30 @@ void TestRtf::roundTrip()
     QCOMPARE(describeDocument(back), describeDocument(doc));
     QCOMPARE(back.toPlainText(), doc.toPlainText());
     QCOMPARE(RtfWriter::write(back), rtf); // a second generation is the same file
+}
+
+void TestRtf::shippedComments()
+{
+    // The comments shipped with the program come back from the editor's own save as they were:
+    // every character and every format, and the saved file saved again is the same file.
+    QFile file(QStringLiteral(LUMEDRA_SOURCE_DIR "/assets/editor/coment\u00e1rios 1.rtf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument shipped;
+    QVERIFY(RtfReader::read(file.readAll(), &shipped));
+    const QString text = shipped.toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Construção 38")));
+    QVERIFY(text.contains(QStringLiteral("Ilusão 6")));
+    int lists = 0;
+    for (QTextBlock block = shipped.begin(); block.isValid(); block = block.next())
+        lists += block.textList() != nullptr;
+    QVERIFY(lists > 0);
+
+    const QByteArray saved = RtfWriter::write(shipped);
+    QTextDocument back;
+    QVERIFY(RtfReader::read(saved, &back));
+    QCOMPARE(back.toPlainText(), text);
+    QCOMPARE(describeDocument(back), describeDocument(shipped));
+    QCOMPARE(RtfWriter::write(back), saved);
 }
 
 void TestRtf::writerOutput_data()
