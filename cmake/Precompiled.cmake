@@ -74,6 +74,14 @@ function(lumedra_precompile_headers)
     lumedra_links_widgets(${target} widgets)
     if(widgets)
       target_precompile_headers(${target} REUSE_FROM lumedra_precompiled)
+      # A program's moc output goes into its own source (the tests include "tst_x.moc"), so
+      # the source that gathers moc output is empty, and loading the headers costs it a second.
+      if(type STREQUAL "EXECUTABLE")
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                                    TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
     endif()
   endforeach()
 endfunction()
