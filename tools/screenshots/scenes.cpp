@@ -27,8 +27,7 @@ using Page = Scene::Page;
 
 // The title page: three screenshots of pages, ten thumbnails of constructions. The
 // instructions: the pages that pages 3 and 5 to 9 describe. A thumbnail shows the construction
-// its control was designed for; where the design asked for a construction the program does not
-// draw yet, the thumbnail waits for it.
+// its control was designed for.
 constexpr Scene kScenes[] = {
     {"title/image3.png", "the golden-number page after construction 17", Frame::Window, "Image3",
      Page::Golden, 17},
