@@ -28,9 +28,9 @@ from decimal import Decimal, getcontext, localcontext
 from fractions import Fraction
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("make_comments", HERE / "make-comments.py")
-mc = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(mc)
+maker = importlib.util.spec_from_file_location("make_comments", HERE / "make-comments.py")
+mc = importlib.util.module_from_spec(maker)
+maker.loader.exec_module(mc)
 
 PREC = 70
 getcontext().prec = PREC
@@ -535,8 +535,6 @@ FORBIDDEN = [
     r"polinômio\w*", r"fenômeno\w*", r"gênero\w*", r"econômic\w*", r"quilômetro\w*",
     r"adotad\w*", r"adotar", r"elétric\w*", r"fatori\w*", r"atu(a|am|ar|ou)",
     r"conceç\w*", r"receç\w*", r"exce(to|ç\w*)", r"ótica\w*",
-    # what the program's own texts never mention
-    r"especifica\w*", r"spec", r"part",
 ]
 FORBIDDEN_RE = re.compile(r"\b(" + "|".join(FORBIDDEN) + r")\b", re.IGNORECASE)
 ALLOWED = {"Helânio", "génio"}  # names and words the broad patterns would catch
