@@ -17,7 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace lumedra::app {
@@ -61,23 +60,6 @@ QIcon arrowIcon(bool left, QSize size)
         icon.addPixmap(pixmap);
     }
     return icon;
-}
-
-// A page's picture drawn at the size it is shown, for a screen of this pixel density. Safe on
-// any thread.
-QImage drawPage(const QString& source, QSize size, qreal pixelRatio)
-{
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
-        return {};
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
@@ -185,13 +167,13 @@ void Form5::drawPages()
 {
     const QSize size = m_image1[1]->size();
     const qreal ratio = devicePixelRatioF();
-    const QImage first = drawPage(pageSource(1), size, ratio);
+    const QImage first = ui::drawVector(pageSource(1), size, ratio);
     m_image1[0]->setImage(first);
     m_image1[1]->setImage(first);
 
     m_drawing = QtConcurrent::run([size, ratio](QPromise<QImage>& promise) {
         for (int k = 2; k <= kPages && !promise.isCanceled(); ++k)
-            promise.addResult(drawPage(pageSource(k), size, ratio), k - 2);
+            promise.addResult(ui::drawVector(pageSource(k), size, ratio), k - 2);
     });
     auto* watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcher<QImage>::resultReadyAt, this, [this, watcher](int index) {

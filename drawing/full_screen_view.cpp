@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "drawing/canvas_view.h"
 #include "drawing/drawing_page.h"
+#include "ui/picture_box.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -94,17 +95,7 @@ void FullScreenView::paintEvent(QPaintEvent*)
     const QRect pictureBox = pictureRect();
     if (source != m_pictureSource || m_picture.size() != pictureBox.size() * devicePixelRatioF()) {
         m_pictureSource = source;
-        m_picture = QImage();
-        QSvgRenderer renderer(source);
-        if (renderer.isValid() && !pictureBox.isEmpty()) {
-            m_picture = QImage(pictureBox.size() * devicePixelRatioF(),
-                               QImage::Format_ARGB32_Premultiplied);
-            m_picture.setDevicePixelRatio(devicePixelRatioF());
-            m_picture.fill(Qt::transparent);
-            QPainter p(&m_picture);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(pictureBox.size())));
-        }
+        m_picture = ui::drawVector(source, pictureBox.size(), devicePixelRatioF());
     }
     if (!m_picture.isNull())
         painter.drawImage(pictureBox.topLeft(), m_picture);

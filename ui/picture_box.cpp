@@ -9,10 +9,6 @@
 
 namespace lumedra::ui {
 
-namespace {
-
-// Draws a vector picture into a transparent image of the given size (device pixels). Safe on
-// any thread: it touches nothing but its own renderer and image.
 QImage drawVector(const QString& source, QSize size, qreal pixelRatio)
 {
     QSvgRenderer renderer(source);
@@ -27,8 +23,6 @@ QImage drawVector(const QString& source, QSize size, qreal pixelRatio)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
-
-} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {

@@ -8,6 +8,11 @@
 
 namespace lumedra::ui {
 
+// A vector picture (SVG) drawn into a transparent image of `size` (in pixels of a screen of this
+// pixel density); a null image when the source is not a picture. Safe on any thread: it touches
+// nothing but its own renderer and image.
+QImage drawVector(const QString& source, QSize size, qreal pixelRatio);
+
 // A picture laid on a page: a vector picture (SVG) scaled to the control's size, or a bitmap
 // drawn at its own size from the top-left corner. A control whose picture has not been made yet
 // shows nothing at all: it is transparent, never a placeholder.

@@ -31,26 +31,10 @@
 using namespace lumedra;
 using namespace lumedra::app;
 using lumedra::testing::control;
+using lumedra::testing::menuEntry;
 using ui::PageId;
 
 namespace {
-
-// The menu entry of a page with this text, on the menu bar or in "Ficheiro".
-QAction* menuEntry(QWidget* page, const QString& text)
-{
-    const auto* window = qobject_cast<QMainWindow*>(page);
-    for (QAction* a : window->menuBar()->actions()) {
-        if (a->text() == text)
-            return a;
-        if (a->menu()) {
-            for (QAction* sub : a->menu()->actions()) {
-                if (sub->text() == text)
-                    return sub;
-            }
-        }
-    }
-    return nullptr;
-}
 
 void choose(QWidget* page, const QString& text)
 {

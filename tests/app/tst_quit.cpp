@@ -8,6 +8,8 @@
 // with status 0 within a few seconds. Nothing in the child is a fake.
 #include "app/startup.h"
 
+#include "../common/controls.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -29,29 +31,13 @@
 
 namespace {
 
+using lumedra::testing::menuEntry;
+
 QWidget* topLevel(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == name && w->isVisible())
             return w;
-    }
-    return nullptr;
-}
-
-QAction* menuEntry(QWidget* window, const QString& text)
-{
-    auto* main = qobject_cast<QMainWindow*>(window);
-    if (!main)
-        return nullptr;
-    for (QAction* a : main->menuBar()->actions()) {
-        if (a->text() == text)
-            return a;
-        if (a->menu()) {
-            for (QAction* sub : a->menu()->actions()) {
-                if (sub->text() == text)
-                    return sub;
-            }
-        }
     }
     return nullptr;
 }

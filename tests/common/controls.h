@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +41,26 @@ template <typename T = QWidget, typename Page>
 T* control(const std::unique_ptr<Page>& root, const QString& array, int index)
 {
     return control<T>(root.get(), array, index);
+}
+
+// The entry of a page's menus with this text, on the menu bar or one menu down; null when the
+// window has no such entry (or no menu bar).
+inline QAction* menuEntry(QWidget* window, const QString& text)
+{
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main)
+        return nullptr;
+    for (QAction* a : main->menuBar()->actions()) {
+        if (a->text() == text)
+            return a;
+        if (a->menu()) {
+            for (QAction* sub : a->menu()->actions()) {
+                if (sub->text() == text)
+                    return sub;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace lumedra::testing

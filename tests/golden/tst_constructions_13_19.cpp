@@ -21,46 +21,6 @@ namespace {
 const double kPhi = (std::sqrt(5.0) + 1) / 2;
 const double kRoot3 = std::sqrt(3.0);
 
-// The share of the pixel steps along a drawn segment (stepping along its longer axis) where the
-// segment's colour lies within one pixel across it: about 1 for a solid line, about 0.5 for a
-// dotted one.
-double coverage(Form1& page, double x1, double y1, double x2, double y2, QRgb color)
-{
-    Canvas& c = page.Picture1();
-    const QImage& image = c.image();
-    const QPointF a = c.toDevice(x1, y1);
-    const QPointF b = c.toDevice(x2, y2);
-    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-    const int steps = int(std::abs(alongX ? b.x() - a.x() : b.y() - a.y()));
-    int on = 0;
-    for (int i = 0; i < steps; ++i) {
-        const QPointF p = a + (b - a) * (double(i) / steps);
-        bool found = false;
-        for (int d = -1; d <= 1 && !found; ++d) {
-            const QPoint q =
-                alongX ? QPoint(int(p.x()), int(p.y()) + d) : QPoint(int(p.x()) + d, int(p.y()));
-            found =
-                image.rect().contains(q) && (image.pixel(q) | 0xff000000u) == (color | 0xff000000u);
-        }
-        on += found ? 1 : 0;
-    }
-    return steps > 0 ? double(on) / steps : 0;
-}
-
-// The number of pixels of a colour within `radius` pixels of a world point.
-int pixelsNear(Form1& page, double x, double y, QRgb color, int radius)
-{
-    Canvas& c = page.Picture1();
-    const QImage& image = c.image();
-    const QPoint p = c.toPixel(x, y);
-    int n = 0;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            if ((image.pixel(p + QPoint(dx, dy)) | 0xff000000u) == (color | 0xff000000u))
-                ++n;
-    return n;
-}
-
 } // namespace
 
 class TestConstructions1319 : public QObject {

@@ -45,31 +45,6 @@ QPointF mid(QPointF p, QPointF q)
     return (p + q) / 2;
 }
 
-// The share of the pixel steps along a drawn segment (stepping along its longer axis) where the
-// segment's colour lies within one pixel across it: about 1 for a solid line, about 0.5 for a
-// dotted one.
-double coverage(Canvas& c, QPointF p1, QPointF p2, QRgb color)
-{
-    const QImage& image = c.image();
-    const QPointF a = c.toDevice(p1.x(), p1.y());
-    const QPointF b = c.toDevice(p2.x(), p2.y());
-    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-    const int steps = int(std::abs(alongX ? b.x() - a.x() : b.y() - a.y()));
-    int on = 0;
-    for (int i = 0; i < steps; ++i) {
-        const QPointF p = a + (b - a) * (double(i) / steps);
-        bool found = false;
-        for (int d = -1; d <= 1 && !found; ++d) {
-            const QPoint q =
-                alongX ? QPoint(int(p.x()), int(p.y()) + d) : QPoint(int(p.x()) + d, int(p.y()));
-            found =
-                image.rect().contains(q) && (image.pixel(q) | 0xff000000u) == (color | 0xff000000u);
-        }
-        on += found ? 1 : 0;
-    }
-    return steps > 0 ? double(on) / steps : 0;
-}
-
 // The centre of the pixels of a colour within `radius` pixels of a world point, in world units
 // (the point itself when there are none).
 QPointF centreOfColorNear(Canvas& c, QPointF p, QRgb color, int radius)
