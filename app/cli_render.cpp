@@ -48,10 +48,16 @@ Rendered renderGolden(int n, int gate, double scale)
     page.show();
     page.Command9_Click(n);
     if (gate > 0 && runner.gatesReached() < gate) {
+        const int stops = runner.gatesReached();
+        if (stops == 0)
+            return {
+                {},
+                QStringLiteral("a construção %1 não tem paragens; --gate não se aplica").arg(n)};
         return {{},
-                QStringLiteral("a construção %1 tem %2 paragens; não há paragem %3")
+                QStringLiteral("a construção %1 tem %2 %3; não há paragem %4")
                     .arg(n)
-                    .arg(runner.gatesReached())
+                    .arg(stops)
+                    .arg(stops == 1 ? QStringLiteral("paragem") : QStringLiteral("paragens"))
                     .arg(gate)};
     }
     return {page.snapshot(), {}};

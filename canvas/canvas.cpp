@@ -582,12 +582,26 @@ void Canvas::Print(const QString& text)
 {
     const QFont font = faces::rasterFont(m_fontName, m_fontSize, m_fontBold);
     QPainter& p = painter(true);
-    p.setFont(font);
     p.setPen(QColor::fromRgb(m_foreColor));
     const QFontMetrics metrics(font, &m_image);
     const QPoint topLeft = toPixel(m_currentX, m_currentY);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
-    markDirty(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())), 2);
+    if (m_textMagnification == 1) {
+        p.setFont(font);
+        p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+        markDirty(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())), 2);
+    } else {
+        const QFont large =
+            faces::rasterFont(m_fontName, m_fontSize * m_textMagnification, m_fontBold);
+        const QFontMetrics largeMetrics(large, &m_image);
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        const QSizeF largeSize(largeMetrics.horizontalAdvance(text), largeMetrics.height());
+        const QPointF at =
+            QPointF(topLeft) +
+            QPointF(size.width() - largeSize.width(), size.height() - largeSize.height()) / 2;
+        p.setFont(large);
+        p.drawText(QPointF(at.x(), at.y() + largeMetrics.ascent()), text);
+        markDirty(QRectF(at, largeSize), 2);
+    }
     // The text position moves to the start of the next line.
     m_currentX = m_scaleLeft;
     m_currentY = float(m_currentY + pixelsToWorldY(metrics.height()));

@@ -136,6 +136,11 @@ public:
     float CurrentY() const { return m_currentY; }
     void setCurrentX(float x) { m_currentX = x; }
     void setCurrentY(float y) { m_currentY = y; }
+    // Text drawn this many times its size, centred where it would stand at its own size; the
+    // print position moves on as at its own size, so the figure's layout is unchanged. 1 on
+    // every page; a thumbnail of a figure (tools/screenshots) raises it so that labels read.
+    double TextMagnification() const { return m_textMagnification; }
+    void setTextMagnification(double factor) { m_textMagnification = factor < 1 ? 1 : factor; }
     // Kept and reported; the image is always kept, so it changes nothing visible.
     bool AutoRedraw() const { return m_autoRedraw; }
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
@@ -236,6 +241,7 @@ private:
     QString m_fontName;
     double m_fontSize = 8.25;
     bool m_fontBold = false;
+    double m_textMagnification = 1;
     float m_currentX = 0, m_currentY = 0;
     bool m_autoRedraw = false;
 

@@ -26,6 +26,15 @@ void printAt(Canvas& c, double x, double y, double number)
     c.Print(number);
 }
 
+// The axes' letters: "MS Sans Serif" bold at the size a canvas starts with, whatever an earlier
+// drawing left in force (the tick font of a previous graph would make them 6-point blots).
+void letterFont(Canvas& c)
+{
+    c.setFontName(QStringLiteral("MS Sans Serif"));
+    c.setFontSize(8.25);
+    c.setFontBold(true);
+}
+
 void tickFont(Canvas& c)
 {
     c.setFontName(QStringLiteral("MS Serif"));
@@ -63,8 +72,7 @@ GraphFrame DrawGraphFrame(Canvas& c, const GraphBounds& b)
     // The axes, and their letters past their ends.
     c.Line(float(b.xMin - xPad), 0, float(b.xMax + xPad), 0);
     c.Line(0, float(b.yMin - yPad), 0, float(b.yMax + yPad));
-    c.setFontName(QStringLiteral("MS Sans Serif"));
-    c.setFontBold(true);
+    letterFont(c);
     printAt(c, b.xMax + xPad + 2 * px, 0 - 5 * py, QStringLiteral("x"));
     printAt(c, 0 - 12 * px, b.yMax + yPad + 9 * py, QStringLiteral("y"));
     if (std::abs(b.xMax - b.xMin) > 50)

@@ -28,11 +28,11 @@ struct GraphFrame {
 
 // The frame of a function graph (DrawGraphFrame): clears the canvas and chooses a world that
 // holds the bounds with a margin of 2/50 of each range on every side (y upwards); draws the
-// axes in black with a 1-pixel solid pen, the letters "x" and "y" at their ends, and, when the
-// x range is at most 50, a tick at every integer but 0 with its number in the canvas's print
-// form. Afterwards the pen is black, 1 pixel, solid, and the font "MS Serif" 6 pt bold (or
-// "MS Sans Serif" bold at the size in force, when there are no ticks). The caller sets its own
-// pen and plots in the new world.
+// axes in black with a 1-pixel solid pen, the letters "x" and "y" at their ends ("MS Sans Serif"
+// 8.25 pt bold, whatever font was in force), and, when the x range is at most 50, a tick at every
+// integer but 0 with its number in the canvas's print form. Afterwards the pen is black, 1
+// pixel, solid, and the font "MS Serif" 6 pt bold (or the letters' font, when there are no
+// ticks). The caller sets its own pen and plots in the new world.
 //
 // Bounds with an empty range (xMin == xMax or yMin == yMax) would divide by zero: the canvas is
 // cleared and the pen set, but the world is left as it was and nothing is drawn.

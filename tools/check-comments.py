@@ -10,8 +10,9 @@
 #    a group after one "≈") must be the value rounded to the digits shown, one that ends in "…"
 #    the value cut after them, any other the value itself; a text shown must be the value, a
 #    text; {{shown|?expr}} and {{?expr}} must be true;
-#  - that no decimal number of the text escapes a claim, and the text's spelling (the
-#    program's European Portuguese, before the 1990 agreement);
+#  - that no decimal number of the text escapes a claim, that the coordinates of a point are
+#    separated as the text says (by a comma; by a semicolon when one of them has decimals), and
+#    the text's spelling (the program's European Portuguese, before the 1990 agreement);
 #  - that assets/editor/comentários 1.rtf is what tools/make-comments.py makes of the source;
 #  - with --lumedra PROGRAM, that the program's own RTF reader shows exactly the text of the
 #    source, and that a file the editor saves (rtf normalize) keeps that text and every format.
@@ -557,7 +558,40 @@ def lint_text(blocks):
             problems.append(f"{b.file}:{b.line}: a minus sign written as a hyphen")
         if "  " in text and b.kind != "formula":
             problems.append(f"{b.file}:{b.line}: two blanks in a row")
+        for inner in bracketed(text):
+            problems += [f"{b.file}:{b.line}: ({inner}): {p}" for p in coordinates_rule(inner)]
     return problems
+
+
+def bracketed(text):
+    """The text inside every pair of round brackets, outermost and nested alike."""
+    opened = []
+    for i, c in enumerate(text):
+        if c == "(":
+            opened.append(i)
+        elif c == ")" and opened:
+            yield text[opened.pop() + 1:i]
+
+
+def coordinates_rule(inner):
+    """The text's rule for a group of coordinates: separated by a comma, or by a semicolon when
+    one of them has decimals, and only then."""
+    top, depth = [], 0  # the group without what nested brackets hold
+    for c in inner:
+        depth += c == "("
+        if depth == 0:
+            top.append(c)
+        depth -= c == ")" and depth > 0
+    top = "".join(top)
+    items = re.split(r"[,;]\s", top)
+    if not 2 <= len(items) <= 3 or re.search(r"[A-Za-zà-ú]{3}", top):
+        return []  # a list or words, not a point
+    decimals = re.search(r"\d,\d", top)
+    if re.search(r";\s", top) and not decimals:
+        return ["no decimals: coordinates are separated by a comma"]
+    if decimals and re.search(r",\s", top):
+        return ["decimals: coordinates are separated by a semicolon"]
+    return []
 
 
 def lint_numbers():

@@ -4,8 +4,9 @@
 #
 # Installs the Debian packages that building Lumedra needs and that are missing.
 #   tools/install-deps.sh          what the program, its tests and its package need
-#   tools/install-deps.sh --format also clang-format (the format check of CI)
-#   tools/install-deps.sh --all    also what regenerating pictures and fuzzing need
+#   tools/install-deps.sh --format  also clang-format (the format check of CI)
+#   tools/install-deps.sh --package also lintian (the package check, tools/package.sh --check)
+#   tools/install-deps.sh --all     all of these, and what regenerating pictures and fuzzing need
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,9 @@ packages=(
 )
 if [[ "${1:-}" == "--format" || "${1:-}" == "--all" ]]; then
   packages+=(clang-format)
+fi
+if [[ "${1:-}" == "--package" || "${1:-}" == "--all" ]]; then
+  packages+=(lintian)
 fi
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(

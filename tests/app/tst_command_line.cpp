@@ -221,6 +221,16 @@ private slots:
         QTest::newRow("gate beyond its type")
             << QStringList{"render", "golden/4", "--gate", "99999999999", "-o", "DIR/x.png"}
             << QStringLiteral("fora do intervalo");
+        // The stops counted as words count them: none, one, several.
+        QTest::newRow("gate where there are no stops")
+            << QStringList{"render", "golden/23", "--gate", "1", "-o", "DIR/x.png"}
+            << QStringLiteral("a construção 23 não tem paragens");
+        QTest::newRow("gate past the only stop")
+            << QStringList{"render", "golden/26", "--gate", "2", "-o", "DIR/x.png"}
+            << QStringLiteral("a construção 26 tem 1 paragem; não há paragem 2");
+        QTest::newRow("gate past the stops")
+            << QStringList{"render", "golden/25", "--gate", "99", "-o", "DIR/x.png"}
+            << QStringLiteral(" paragens; não há paragem 99");
     }
     void clearMessages()
     {

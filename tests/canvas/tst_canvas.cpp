@@ -328,6 +328,37 @@ private slots:
         QCOMPARE(outside, 0);
     }
 
+    // A thumbnail's labels: text drawn three times its size about the same centre, and the
+    // print position moved on as at its own size.
+    void magnifiedTextKeepsItsCentre()
+    {
+        const auto inkOf = [](double magnification, float* nextY) {
+            GoldenCanvas g;
+            g.c.setTextMagnification(magnification);
+            g.c.setForeColor(QBColor(0));
+            g.c.setFontBold(true);
+            g.c.setCurrentX(0);
+            g.c.setCurrentY(0);
+            g.c.Print(QStringLiteral("H"));
+            *nextY = g.c.CurrentY();
+            const QImage& image = g.c.image();
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != QBColor(15))
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        float nextY = 0, magnifiedNextY = 0;
+        const QRect ink = inkOf(1, &nextY);
+        const QRect magnified = inkOf(3, &magnifiedNextY);
+        QVERIFY2(
+            std::abs(magnified.height() - 3 * ink.height()) <= 3,
+            qPrintable(QStringLiteral("%1 then %2").arg(ink.height()).arg(magnified.height())));
+        QVERIFY((magnified.center() - ink.center()).manhattanLength() <= 4);
+        QCOMPARE(magnifiedNextY, nextY);
+    }
+
     void floodFillIsBoundedByOtherColours()
     {
         Canvas c(QSize(40, 40));

@@ -92,6 +92,27 @@ private slots:
         QCOMPARE(c.FontName(), QStringLiteral("MS Sans Serif"));
     }
 
+    // The letters "x" and "y" do not depend on the font a drawing left in force: a second graph
+    // (after the first's tick font) and a graph after other text draw what the first one did.
+    void lettersAsTheFirstGraph()
+    {
+        const GraphBounds bounds{-8, 8, -8, 8};
+        Canvas first(QSize(635, 635));
+        DrawGraphFrame(first, bounds);
+
+        Canvas again(QSize(635, 635));
+        DrawGraphFrame(again, {-2, 2, -2, 6});
+        DrawGraphFrame(again, bounds);
+        QCOMPARE(again.image(), first.image());
+
+        Canvas afterText(QSize(635, 635));
+        afterText.setFontName(QStringLiteral("Comic Sans MS"));
+        afterText.setFontSize(11);
+        afterText.setFontBold(false);
+        DrawGraphFrame(afterText, bounds);
+        QCOMPARE(afterText.image(), first.image());
+    }
+
     // An empty range would divide by zero: the canvas is cleared, the world stays.
     void emptyRangeLeavesTheWorld()
     {

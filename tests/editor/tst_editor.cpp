@@ -18,11 +18,13 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <numeric>
 
 #include <unistd.h>
 
@@ -179,6 +182,7 @@ private slots:
     void leaving();
     void find_data();
     void find();
+    void findAFigure();
     void findDialogLifetime();
     void questionsAboveTheFindDialog();
     void findDialogFollowsTheDialogs();
@@ -1045,6 +1049,30 @@ void TestEditor::find()
         else
             QVERIFY(page.dialogs->messages.first().startsWith(QStringLiteral("Comentários: ")));
     }
+}
+
+// The shipped comments' tip: a figure's name, its number and a full stop, as its heading
+// starts ("Construção 26."), found from the start of the text, finds that heading first: not the
+// tip, not a mention, and "Construção 1." not "Construção 10.".
+void TestEditor::findAFigure()
+{
+    Page page;
+    static const QRegularExpression heading(
+        QStringLiteral(R"(^(Construção|Ilusão|Diversos) (\d+)\.)"));
+    QMap<QString, QList<int>> numbers;
+    for (QTextBlock b = page.texto->document()->begin(); b.isValid(); b = b.next()) {
+        const QRegularExpressionMatch m = heading.match(b.text());
+        if (!m.hasMatch())
+            continue;
+        numbers[m.captured(1)] << m.captured(2).toInt();
+        QVERIFY2(page.texto->find(m.captured(0), 0) == b.position(), qPrintable(m.captured(0)));
+    }
+    // Every construction has its heading.
+    QList<int> constructions(38);
+    std::iota(constructions.begin(), constructions.end(), 1);
+    QCOMPARE(numbers.value(QStringLiteral("Construção")), constructions);
+    QVERIFY(numbers.contains(QStringLiteral("Ilusão")) &&
+            numbers.contains(QStringLiteral("Diversos")));
 }
 
 void TestEditor::findDialogLifetime()

@@ -15,6 +15,8 @@
 #include "fibonacci/stage.h"
 #include "ui/picture_box.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -450,6 +452,34 @@ private slots:
         QCOMPARE(FibonacciWords(3, 4)[3], QStringLiteral("0010001"));
         // The first step of FW1: a "0" at an odd place turns right.
         QCOMPARE(FibonacciWordPath(1)[1], QPoint(-49, -30));
+    }
+
+    // The word the picture of the curves defines (its seeds F(0) and F(1), its rule, its
+    // examples, read from the picture's source) is the word button 1 steers by.
+    void explainedWord()
+    {
+        QFile source(QStringLiteral(LUMEDRA_SOURCE_DIR "/assets/src/fibonacci/imagediv_9.tex"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString tex = QString::fromUtf8(source.readAll());
+        const QRegularExpressionMatch rule =
+            QRegularExpression(QStringLiteral(R"(F\(n\)=F\(n-(\d)\)\\cdot F\(n-(\d)\))"))
+                .match(tex);
+        QVERIFY2(rule.hasMatch(), "the picture states no rule F(n) = F(n-a)·F(n-b)");
+        std::map<int, QString> stated; // F(n) as the picture writes it
+        static const QRegularExpression value(QStringLiteral(R"(F\((\d+)\)=([01]+))"));
+        for (const QRegularExpressionMatch& m : value.globalMatch(tex))
+            stated[m.captured(1).toInt()] = m.captured(2);
+        QVERIFY(stated.count(0) && stated.count(1));
+        QVERIFY(stated.size() >= 4); // the seeds and examples
+
+        // The picture's F(n) is button 1's S(n + 1).
+        std::vector<QString> word = {stated[0], stated[1]};
+        for (int n = 2; n < 20; ++n)
+            word.push_back(word[size_t(n - rule.captured(1).toInt())] +
+                           word[size_t(n - rule.captured(2).toInt())]);
+        for (const auto& [n, w] : stated)
+            QCOMPARE(word[size_t(n)], w);
+        QCOMPARE(word.back(), FibonacciWords(1, 20).back());
     }
 
     // On the page: every button shows its own picture (each made), Pascal's triangle is the

@@ -3,6 +3,7 @@
 #include "tools/screenshots/scenes.h"
 
 #include "app/navigator.h"
+#include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "canvas/step_runner.h"
 #include "fibonacci/form3.h"
@@ -178,9 +179,9 @@ QImage fitWindow(const QImage& window, QSize size)
     return out;
 }
 
-// The figure on a canvas, with a margin of white round it, widened or heightened about its
-// centre to the proportions of the place, then scaled to fill the place, edged in grey.
-QImage fitCanvas(const QImage& canvas, QSize size)
+// The part of a canvas a thumbnail shows: the figure with a margin of white round it, widened or
+// heightened about its centre to the proportions of the place. Empty for a blank canvas.
+QRect cropOf(const QImage& canvas, QSize size)
 {
     QRect ink = inkBounds(canvas);
     if (ink.isEmpty())
@@ -203,9 +204,22 @@ QImage fitCanvas(const QImage& canvas, QSize size)
     };
     topLeft.setX(within(topLeft.x(), crop.width(), canvas.width()));
     topLeft.setY(within(topLeft.y(), crop.height(), canvas.height()));
-    const QRect cut(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))),
-                    QSize(int(std::lround(crop.width())), int(std::lround(crop.height()))));
+    return {QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))),
+            QSize(int(std::lround(crop.width())), int(std::lround(crop.height())))};
+}
 
+// How much larger a thumbnail's labels are drawn, for a thumbnail that shrinks the canvas by
+// `shrink`: a label of the canvas's common size (8.25 pt, about 11 pixels from the top of its
+// capitals to the foot of its descenders) comes out about 8 pixels tall, as small text reads.
+double labelMagnification(double shrink)
+{
+    return std::max(1.0, 8 / (11 * shrink));
+}
+
+// The part `cut` of a canvas scaled to fill the place, edged in grey.
+QImage fitCanvas(const QImage& canvas, QSize size, const QRect& cut)
+{
+    const QSize inner = size - QSize(2, 2);
     QImage piece(cut.size(), QImage::Format_RGB32);
     piece.fill(QBColor(15));
     {
@@ -236,8 +250,9 @@ QImage grabWindow(QWidget& page)
     return page.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// What a scene shows, before it is fitted to its place: the window or the canvas.
-Made stage(const Scene& scene)
+// What a scene shows, before it is fitted to its place: the window or the canvas (on the
+// golden-number page, its text drawn `labels` times its size).
+Made stage(const Scene& scene, double labels = 1)
 {
     if (scene.page == Page::Golden) {
         const int n = scene.construction;
@@ -247,6 +262,7 @@ Made stage(const Scene& scene)
         StepRunner& runner = page.runner();
         runner.setAutoContinue(true);
         runner.setStopAtGate(scene.gate);
+        page.Picture1().setTextMagnification(labels);
         page.show();
         if (n > 0)
             page.Command9_Click(n);
@@ -348,10 +364,23 @@ Made make(const Scene& scene, const QDir& assets)
     Made made = stage(scene);
     if (made.image.isNull())
         return made;
-    made.image = scene.frame == Frame::Canvas ? fitCanvas(made.image, place.size)
-                                              : fitWindow(made.image, place.size);
-    if (made.image.isNull())
-        return failed(QStringLiteral("the canvas is blank"));
+    if (scene.frame == Frame::Canvas) {
+        // The part of the figure its lines frame; then the figure again with its labels drawn
+        // larger, so that they read at the thumbnail's size while the lines keep theirs.
+        const QRect cut = cropOf(made.image, place.size);
+        if (cut.isEmpty())
+            return failed(QStringLiteral("the canvas is blank"));
+        if (scene.page == Page::Golden) {
+            const double shrink = double(place.size.width() - 2) / cut.width();
+            const Made labelled = stage(scene, labelMagnification(shrink));
+            if (labelled.image.isNull())
+                return labelled;
+            made.image = labelled.image;
+        }
+        made.image = fitCanvas(made.image, place.size, cut);
+    } else {
+        made.image = fitWindow(made.image, place.size);
+    }
     if (isInstruction(scene)) {
         made.image.setText(QLatin1String(kPlaceKey),
                            QStringLiteral("%1,%2").arg(place.at.x()).arg(place.at.y()));

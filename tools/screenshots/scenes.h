@@ -18,7 +18,8 @@ struct Scene {
     enum class Page { Golden, Fibonacci };
     enum class Frame {
         Window, // the page's whole window, menu bar included, scaled to fit its place
-        Canvas, // the canvas alone, cropped round the figure and scaled to fill its place
+        Canvas, // the canvas alone, cropped round the figure and scaled to fill its place, its
+                // labels drawn larger so that they read at that size (the lines as they are)
     };
 
     const char* file;  // under assets/, e.g. "title/image4.png"
