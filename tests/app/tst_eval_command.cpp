@@ -58,4 +58,4 @@ void TestEvalCommand::run()
 }
 
 QTEST_GUILESS_MAIN(TestEvalCommand)
-#include "test_eval_command.moc"
+#include "tst_eval_command.moc"

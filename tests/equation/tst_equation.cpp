@@ -753,4 +753,4 @@ void TestEquation::treeMatchesReductionOnRandomFormulas()
 }
 
 QTEST_GUILESS_MAIN(TestEquation)
-#include "test_equation.moc"
+#include "tst_equation.moc"
