@@ -5,6 +5,7 @@
 // stop-and-continue gate, the flood fill and the pacing of a construction at the default speed.
 #include "golden_fixture.h"
 
+#include "../common/skipping_clock.h"
 #include "drawing/canvas_view.h"
 #include "golden/constructions.h"
 #include "ui/line_shape.h"
@@ -265,10 +266,14 @@ private slots:
     {
         // The longest time the page's thread works between two turns of the event loop while a
         // construction draws at the default speed, gates passed at once. It is the thread's own
-        // time, so that other programs on a busy machine do not count against the page.
+        // time, so that other programs on a busy machine do not count against the page. The
+        // runner's frames pass at once (its clock skips them): the turns are those of the
+        // default speed, without the waits between them.
         QFETCH(int, construction);
+        lumedra::testing::SkippingClock clock;
         Form1 page(StepRunner::Speed::Instant);
         page.show();
+        page.runner().setClock(&clock);
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.runner().setAutoContinue(true);
         auto threadMs = [] {
