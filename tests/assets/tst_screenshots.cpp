@@ -59,18 +59,13 @@ private slots:
     }
 
     // What the program makes now is what is committed: a page, a figure or a place that changed
-    // since makes it stale. A picture that waits for a figure not drawn yet must not exist.
+    // since makes it stale.
     void scenes()
     {
         QFETCH(QString, file);
         const Made made = lumedra::screenshots::make(*sceneOf(file), kAssets);
         QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
         const QString path = kAssets.filePath(file);
-        if (!made.notYet.isEmpty()) {
-            QVERIFY2(!QFile::exists(path),
-                     qPrintable(QStringLiteral("%1 exists, but %2").arg(file, made.notYet)));
-            QSKIP(qPrintable(made.notYet));
-        }
         const QImage stored(path);
         const QString difference = lumedra::screenshots::difference(made.image, stored);
         QVERIFY2(difference.isEmpty(),
@@ -87,8 +82,7 @@ private slots:
         QCOMPARE(resource.readAll(), committed.readAll());
     }
 
-    // The title page shows every picture that is made, in the control it was made for, and the
-    // credits line always.
+    // The title page shows every picture, in the control it was made for, and the credits line.
     void titlePageShowsItsPictures()
     {
         lumedra::app::Navigator navigator;
@@ -98,16 +92,14 @@ private slots:
         for (const lumedra::ui::PictureBox* picture : pictures) {
             const QString name = picture->objectName();
             const QString file = QStringLiteral("title/%1.png").arg(name.toLower());
-            const bool made = QFile::exists(kAssets.filePath(file));
             if (name == QLatin1String("Image7")) {
                 QVERIFY(picture->hasPicture());
                 QCOMPARE(picture->source(), QStringLiteral(":/title/image7.svg"));
                 continue;
             }
             QVERIFY2(sceneOf(file), qPrintable(name + QStringLiteral(" has no scene")));
-            QCOMPARE(picture->hasPicture(), made);
-            if (made)
-                QCOMPARE(picture->source(), QStringLiteral(":/") + file);
+            QVERIFY2(picture->hasPicture(), qPrintable(name + QStringLiteral(" shows nothing")));
+            QCOMPARE(picture->source(), QStringLiteral(":/") + file);
         }
     }
 };

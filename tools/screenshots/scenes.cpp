@@ -70,18 +70,10 @@ constexpr Scene kScenes[] = {
 // The grey of the pictures' thin edge.
 const QColor kEdge(160, 160, 160);
 
-Made taken(QImage image, QString note = {})
+Made taken(QImage image)
 {
     Made made;
     made.image = std::move(image);
-    made.note = std::move(note);
-    return made;
-}
-
-Made waits(QString why)
-{
-    Made made;
-    made.notYet = std::move(why);
     return made;
 }
 
@@ -103,7 +95,7 @@ bool hasInk(const QImage& image)
     for (int y = 0; y < rgb.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] != QBColor(15))
+            if (line[x] != palette::White)
                 return true;
         }
     }
@@ -118,7 +110,7 @@ QRect inkBounds(const QImage& image)
     for (int y = 0; y < rgb.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] != QBColor(15)) {
+            if (line[x] != palette::White) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -207,7 +199,7 @@ QImage fitCanvas(const QImage& canvas, QSize size)
                     QSize(int(std::lround(crop.width())), int(std::lround(crop.height()))));
 
     QImage piece(cut.size(), QImage::Format_RGB32);
-    piece.fill(QBColor(15));
+    piece.fill(palette::White);
     {
         QPainter painter(&piece);
         painter.drawImage(-cut.topLeft(), canvas);
@@ -241,8 +233,6 @@ Made stage(const Scene& scene)
 {
     if (scene.page == Page::Golden) {
         const int n = scene.construction;
-        if (n > 0 && !golden::Form1::drawsConstruction(n))
-            return waits(QStringLiteral("construction %1 is not drawn yet").arg(n));
         golden::Form1 page(StepRunner::Speed::Instant);
         StepRunner& runner = page.runner();
         runner.setAutoContinue(true);
@@ -257,8 +247,8 @@ Made stage(const Scene& scene)
         return taken(grabWindow(page));
     }
 
-    // The page in the scene's state; false when the figure pressed draws nothing (yet).
-    const auto prepare = [&scene](fibonacci::Form3& page, bool pressFigure, QString* error) {
+    // The page in the scene's state; false, with the reason, when it cannot be reached.
+    const auto prepare = [&scene](fibonacci::Form3& page, QString* error) {
         page.show();
         for (int i = 1; i < scene.month; ++i) {
             page.Botao_Click(i);
@@ -273,7 +263,7 @@ Made stage(const Scene& scene)
         }
         if (scene.tab > 0)
             page.selectTab(scene.tab);
-        if (!pressFigure || scene.button == 0)
+        if (scene.button == 0)
             return true;
         switch (scene.tab) {
         case 1: page.Domino_Click(scene.button); break;
@@ -281,27 +271,19 @@ Made stage(const Scene& scene)
         case 3: page.BotaoD_Click(scene.button); break;
         default: *error = QStringLiteral("tab %1 has no figures").arg(scene.tab); return false;
         }
-        return hasInk(page.snapshot());
-    };
-    const auto take = [&scene](fibonacci::Form3& page) {
-        return scene.frame == Frame::Canvas ? page.snapshot() : grabWindow(page);
+        if (!hasInk(page.snapshot())) {
+            *error = QStringLiteral("figure %1 of tab %2 draws nothing")
+                         .arg(scene.button)
+                         .arg(scene.tab);
+            return false;
+        }
+        return true;
     };
     QString error;
-    {
-        fibonacci::Form3 page(StepRunner::Speed::Instant);
-        if (prepare(page, true, &error))
-            return taken(take(page));
-        if (!error.isEmpty())
-            return failed(error);
-    }
-    // The figure is not drawn yet: the tab as it is when chosen, on a fresh page.
     fibonacci::Form3 page(StepRunner::Speed::Instant);
-    if (!prepare(page, false, &error))
+    if (!prepare(page, &error))
         return failed(error);
-    return taken(take(page),
-                 QStringLiteral("figure %1 of tab %2 is not drawn yet: the tab as it is chosen")
-                     .arg(scene.button)
-                     .arg(scene.tab));
+    return taken(scene.frame == Frame::Canvas ? page.snapshot() : grabWindow(page));
 }
 
 } // namespace

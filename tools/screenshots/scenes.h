@@ -33,10 +33,7 @@ struct Scene {
     int gate = 0;         // Golden: taken at this stop (0: when the construction has ended)
     int tab = 0;          // Fibonacci: the tab selected (0: the page as it opens)
     int month = 1;        // Fibonacci: the rabbits after this month (1: as the page opens)
-    // Fibonacci: the figure button of the tab pressed (0: none). While the page does not draw
-    // that figure yet, the picture shows the tab as it is when chosen, and the next run of the
-    // tool after the figure is drawn shows it.
-    int button = 0;
+    int button = 0;       // Fibonacci: the figure button of the tab pressed (0: none)
 };
 
 // Every picture the program makes of itself.
@@ -53,12 +50,10 @@ struct Place {
 // `assets`.
 Place placeOf(const Scene& scene, const QDir& assets);
 
-// A picture made, or why it cannot be made yet.
+// A picture made, or why it cannot be made.
 struct Made {
-    QImage image;   // at the size of its place; an instruction screenshot carries its place
-    QString notYet; // the page does not draw this figure yet (the picture waits for it)
-    QString error;  // the scene cannot be made at all
-    QString note;   // made, but without the figure it is meant to show, which is not drawn yet
+    QImage image;  // at the size of its place; an instruction screenshot carries its place
+    QString error; // the scene cannot be made
 };
 
 // Makes the picture of a scene with the program's own pages, headless and at instant speed.

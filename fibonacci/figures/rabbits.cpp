@@ -4,11 +4,11 @@
 // The nine segments of the rabbit animation. Every place is the world position of a picture's
 // top-left corner; every slide moves at kSlideUnitsPerSecond (at instant speed it jumps to its
 // end); a fertile pair goes up into the hutch at the top right and comes back with its young.
-#include "fibonacci/rabbits.h"
+#include "fibonacci/figures/rabbits.h"
 
 #include "canvas/canvas.h"
-#include "fibonacci/sprite.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/sprite.h"
+#include "fibonacci/figures/stage.h"
 
 #include <algorithm>
 #include <cmath>

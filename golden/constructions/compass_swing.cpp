@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "golden/compass_swing.h"
+#include "golden/constructions/compass_swing.h"
 
 #include "canvas/counted_loop.h"
 

@@ -7,7 +7,7 @@
 // and passed to the canvas as single-precision world coordinates.
 #include "canvas/counted_loop.h"
 #include "canvas/graph_frame.h"
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <QImage>
 
@@ -101,9 +101,9 @@ void goldenMarks(Canvas& c, float x0, const QString& xText, double textX, double
     c.Line(0, 1.618f, x0, 1.618f);
     c.Line(0, 0.618f, x0, 0.618f);
     c.setDrawWidth(5);
-    c.PSet(0, 0.618f, QBColor(12));
-    c.PSet(0, 1.618f, QBColor(12));
-    c.PSet(x0, 0, QBColor(12));
+    c.PSet(0, 0.618f, palette::LightRed);
+    c.PSet(0, 1.618f, palette::LightRed);
+    c.PSet(x0, 0, palette::LightRed);
 }
 
 } // namespace
@@ -173,15 +173,15 @@ void DrawQuarticGraph(Canvas& c)
     // it, dot by dot (what rises beyond the window is clipped).
     c.setDrawWidth(2);
     c.Line(float(left), float(inflectionLine(left) / kQuarticYUnit), float(right),
-           float(inflectionLine(right) / kQuarticYUnit), QBColor(12));
+           float(inflectionLine(right) / kQuarticYUnit), palette::LightRed);
     for (double x : CountedLoop(left, right, 0.0005))
-        c.PSet(float(x), float(quartic(x) / kQuarticYUnit), QBColor(9));
+        c.PSet(float(x), float(quartic(x) / kQuarticYUnit), palette::LightBlue);
 
     // The four crossings: dotted guides to the x axis, the points and their names.
     c.setDrawWidth(1);
     c.setDrawStyle(Canvas::Dot);
     for (double x : crossings)
-        c.Line(float(x), float(inflectionLine(x) / kQuarticYUnit), float(x), 0, QBColor(0));
+        c.Line(float(x), float(inflectionLine(x) / kQuarticYUnit), float(x), 0, palette::Black);
     c.setDrawStyle(Canvas::Solid);
     c.setDrawWidth(6);
     c.setFontName(QStringLiteral("MS Sans Serif"));
@@ -190,16 +190,16 @@ void DrawQuarticGraph(Canvas& c)
     for (int k = 0; k < 4; ++k) {
         const double x = crossings[k];
         const double y = inflectionLine(x) / kQuarticYUnit;
-        c.PSet(float(x), float(y), QBColor(0));
-        labelIn(c, QBColor(0), names[k], x + c.pixelsToWorldX(nameOffsets[k].x()),
+        c.PSet(float(x), float(y), palette::Black);
+        labelIn(c, palette::Black, names[k], x + c.pixelsToWorldX(nameOffsets[k].x()),
                 y - c.pixelsToWorldY(nameOffsets[k].y()));
     }
 
     // What the curves are, in their colours, in the empty corner above the right of the x axis.
     c.setFontSize(10);
-    labelIn(c, QBColor(9), QStringLiteral("f(x) = x⁴ − 2x³ − 12x²"), 1.2, 4.3);
-    labelIn(c, QBColor(12), QStringLiteral("y = −13x − 22"), 1.2, 3.85);
-    labelIn(c, QBColor(0), QStringLiteral("eixo dos yy em dezenas"), 1.2, 3.4);
+    labelIn(c, palette::LightBlue, QStringLiteral("f(x) = x⁴ − 2x³ − 12x²"), 1.2, 4.3);
+    labelIn(c, palette::LightRed, QStringLiteral("y = −13x − 22"), 1.2, 3.85);
+    labelIn(c, palette::Black, QStringLiteral("eixo dos yy em dezenas"), 1.2, 3.4);
 }
 
 // The quartic f(x) = x⁴ − 2x³ − 12x² and the line y = −13x − 22 through its inflection points
@@ -225,14 +225,14 @@ StepScript Construction37(ConstructionHost& page)
     Canvas& c = page.Picture1();
     trigonometricFrame(page);
     for (double x : CountedLoop(0, 1.4, 0.0001)) {
-        c.PSet(float(x), float(std::sin(x)), QBColor(10));
-        c.PSet(float(x), float(std::cos(x)), QBColor(9));
+        c.PSet(float(x), float(std::sin(x)), palette::LightGreen);
+        c.PSet(float(x), float(std::cos(x)), palette::LightBlue);
         const double t = std::tan(x);
         if (t < 1.8)
-            c.PSet(float(x), float(t), QBColor(12));
+            c.PSet(float(x), float(t), palette::LightRed);
         const double cosec = 1 / std::sin(x); // +∞ at x = 0: no dot
         if (cosec < 1.8)
-            c.PSet(float(x), float(cosec), QBColor(11));
+            c.PSet(float(x), float(cosec), palette::LightCyan);
         co_yield Wait::tick(kCurveStepWork);
     }
     goldenMarks(c, 0.666f, QStringLiteral("0.66 rad"), 0.5, -0.06);
@@ -247,14 +247,14 @@ StepScript Construction38(ConstructionHost& page)
     Canvas& c = page.Picture1();
     trigonometricFrame(page);
     for (double x : CountedLoop(0, 1.4, 0.0001)) {
-        c.PSet(float(x), float(std::sin(x)), QBColor(10));
-        c.PSet(float(x), float(std::cos(x)), QBColor(9));
+        c.PSet(float(x), float(std::sin(x)), palette::LightGreen);
+        c.PSet(float(x), float(std::cos(x)), palette::LightBlue);
         const double sec = 1 / std::cos(x);
         if (sec < 1.8)
-            c.PSet(float(x), float(sec), QBColor(11));
+            c.PSet(float(x), float(sec), palette::LightCyan);
         const double cot = 1 / std::tan(x); // +∞ at x = 0: no dot
         if (cot < 1.8)
-            c.PSet(float(x), float(cot), QBColor(12));
+            c.PSet(float(x), float(cot), palette::LightRed);
         co_yield Wait::tick(kCurveStepWork);
     }
     goldenMarks(c, 0.904f, QStringLiteral("0.904 rad"), 0.8, -0.08);

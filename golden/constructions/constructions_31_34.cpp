@@ -5,7 +5,7 @@
 // the Córdova number 1/√(2 − √2) ≈ 1.3066 (radius over side) and the silver number 1 + √2.
 // World (-10, 10)-(10, -10); values are computed in double precision and passed to the canvas
 // as single-precision world coordinates.
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,9 +29,9 @@ void line(Canvas& c, QPointF p, QPointF q)
     c.Line(float(p.x()), float(p.y()), float(q.x()), float(q.y()));
 }
 
-void line(Canvas& c, QPointF p, QPointF q, int color)
+void line(Canvas& c, QPointF p, QPointF q, QRgb color)
 {
-    c.Line(float(p.x()), float(p.y()), float(q.x()), float(q.y()), QBColor(color));
+    c.Line(float(p.x()), float(p.y()), float(q.x()), float(q.y()), color);
 }
 
 // The octagon's sides V(from)-V(from + 1) up to V7-V8, in ForeColor.
@@ -53,8 +53,8 @@ void dot(Canvas& c, double x, double y, int width, int after)
 // a light red outline.
 void silverRectangle(Canvas& c, QPointF p, QPointF q)
 {
-    c.LineBF(float(p.x()), float(p.y()), float(q.x()), float(q.y()), QBColor(14));
-    c.LineB(float(p.x()), float(p.y()), float(q.x()), float(q.y()), QBColor(12));
+    c.LineBF(float(p.x()), float(p.y()), float(q.x()), float(q.y()), palette::LightYellow);
+    c.LineB(float(p.x()), float(p.y()), float(q.x()), float(q.y()), palette::LightRed);
 }
 
 } // namespace
@@ -65,9 +65,9 @@ StepScript Construction31(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     page.ResetCanvas();
-    line(c, octagonVertex(0), octagonVertex(1), 12);
+    line(c, octagonVertex(0), octagonVertex(1), palette::LightRed);
     octagonSides(c, 1);
-    line(c, {0, 0}, octagonVertex(0), 10);
+    line(c, {0, 0}, octagonVertex(0), palette::LightGreen);
     dot(c, 0, 0, 5, 2);
     label(c, QStringLiteral("O"), 0, -0.3);
     label(c, QStringLiteral("A"), 5.9, 2.5);
@@ -103,7 +103,7 @@ StepScript Construction32(ConstructionHost& page)
     co_yield page.WaitForContinue();
 
     c.setDrawWidth(2);
-    line(c, A, P, 12);
+    line(c, A, P, palette::LightRed);
     co_yield page.WaitForContinue();
 
     label(c, QStringLiteral("A"), 2, 4.5);
@@ -111,16 +111,16 @@ StepScript Construction32(ConstructionHost& page)
     c.setDrawWidth(1);
     c.Line(-4, 4, 9, 4); // the tangent at A
     c.setDrawWidth(2);
-    c.Line(2, 4, right, 4, QBColor(12));
+    c.Line(2, 4, right, 4, palette::LightRed);
     co_yield page.WaitForContinue();
 
     // The rectangle, then its sides over it: a in light red, the radius's 4 in light blue.
-    c.LineBF(2, 4, right, 0, QBColor(14));
-    c.Line(2, 4, right, 4, QBColor(12));
-    c.Line(2, 0, right, 0, QBColor(12));
-    c.Line(2, 4, 2, 0, QBColor(9));
-    c.Line(right, 4, right, 0, QBColor(9));
-    c.Line(-4, 0, -4, 4, QBColor(9));
+    c.LineBF(2, 4, right, 0, palette::LightYellow);
+    c.Line(2, 4, right, 4, palette::LightRed);
+    c.Line(2, 0, right, 0, palette::LightRed);
+    c.Line(2, 4, 2, 0, palette::LightBlue);
+    c.Line(right, 4, right, 0, palette::LightBlue);
+    c.Line(-4, 0, -4, 4, palette::LightBlue);
     label(c, QStringLiteral("O"), 1.8, -0.3);
     page.FinishConstruction();
 }
@@ -158,7 +158,7 @@ StepScript Construction33(ConstructionHost& page)
 
     line(c, Q, {Q.x(), 0});
     c.setDrawWidth(5);
-    c.PSet(float(Q.x()), 0, QBColor(12));
+    c.PSet(float(Q.x()), 0, palette::LightRed);
     c.setDrawWidth(2);
     page.FinishConstruction();
 }
@@ -183,8 +183,8 @@ StepScript Construction34(ConstructionHost& page)
 
     c.Cls();
     octagonSides(c);
-    line(c, {0, 0}, octagonVertex(1), 10);
-    line(c, octagonVertex(0), octagonVertex(1), 12);
+    line(c, {0, 0}, octagonVertex(1), palette::LightGreen);
+    line(c, octagonVertex(0), octagonVertex(1), palette::LightRed);
     label(c, QStringLiteral("R"), 0.5, 3);
     label(c, QStringLiteral("L"), 4.5, 4.5);
     page.FinishConstruction();

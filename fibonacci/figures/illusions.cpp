@@ -9,10 +9,10 @@
 // lines of that world.
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
-#include "fibonacci/figures.h"
-#include "fibonacci/illusion_pieces.h"
-#include "fibonacci/polygon_pixels.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/figures.h"
+#include "fibonacci/figures/illusion_pieces.h"
+#include "fibonacci/figures/polygon_pixels.h"
+#include "fibonacci/figures/stage.h"
 
 #include <initializer_list>
 
@@ -20,14 +20,11 @@ namespace lumedra::fibonacci {
 
 namespace {
 
-// The colours of the pieces.
-constexpr QRgb kYellow = RGB(255, 255, 0);
-constexpr QRgb kGreen = RGB(0, 255, 0);
+// The colours of the pieces that are not the palette's.
 constexpr QRgb kTurquoise = RGB(44, 220, 200);
 constexpr QRgb kPink = RGB(224, 136, 207);
 constexpr QRgb kMauve = RGB(187, 165, 181);
 constexpr QRgb kViolet = RGB(108, 97, 255);
-constexpr QRgb kLightRed = RGB(255, 0, 0); // QBColor 12
 
 constexpr IllusionPiece piece(QRgb color, std::initializer_list<WorldPoint> vertices)
 {
@@ -73,10 +70,10 @@ void columns(Canvas& c, int from, int to, double y1, double y2)
 // ---- Illusion 1: the 8 x 8 square (64) and the 13 x 5 rectangle (65) --------------------------
 
 constexpr IllusionPiece kPieces1[] = {
-    piece(kYellow, {{-4, 2}, {-1, 2}, {1, 7}, {-4, 7}}),
-    piece(kYellow, {{-6, -2}, {-6, -7}, {-1, -7}, {-1, -4}}),
-    piece(kGreen, {{1, 7}, {4, 7}, {4, 2}, {-1, 2}}),
-    piece(kGreen, {{2, -2}, {7, -2}, {7, -7}, {2, -5}}),
+    piece(palette::LightYellow, {{-4, 2}, {-1, 2}, {1, 7}, {-4, 7}}),
+    piece(palette::LightYellow, {{-6, -2}, {-6, -7}, {-1, -7}, {-1, -4}}),
+    piece(palette::LightGreen, {{1, 7}, {4, 7}, {4, 2}, {-1, 2}}),
+    piece(palette::LightGreen, {{2, -2}, {7, -2}, {7, -7}, {2, -5}}),
     piece(kTurquoise, {{-4, 2}, {-4, -1}, {4, -1}}),
     piece(kTurquoise, {{-1, -4}, {-1, -7}, {7, -7}}),
     piece(kPink, {{-4, 2}, {4, -1}, {4, 2}}),
@@ -101,10 +98,10 @@ constexpr Stroke kClosing1[] = {line(-1, -4, 4, -5.9, kTurquoise)};
 // the same as the rectangle's.
 
 constexpr IllusionPiece kPieces2[] = {
-    piece(kYellow, {{-7, 7}, {-7, -1}, {1, -1}, {-2, 7}}),
-    piece(kYellow, {{-11, -4}, {-3, -4}, {-3, -9}, {-11, -12}}),
-    piece(kGreen, {{-2, 7}, {6, 7}, {6, -1}, {1, -1}}),
-    piece(kGreen, {{2, -7}, {10, -4}, {10, -12}, {2, -12}}),
+    piece(palette::LightYellow, {{-7, 7}, {-7, -1}, {1, -1}, {-2, 7}}),
+    piece(palette::LightYellow, {{-11, -4}, {-3, -4}, {-3, -9}, {-11, -12}}),
+    piece(palette::LightGreen, {{-2, 7}, {6, 7}, {6, -1}, {1, -1}}),
+    piece(palette::LightGreen, {{2, -7}, {10, -4}, {10, -12}, {2, -12}}),
     piece(kTurquoise, {{-7, 12}, {-7, 7}, {6, 12}}),
     piece(kTurquoise, {{-3, -4}, {10, -4}, {-3, -9}}),
     piece(kPink, {{-7, 7}, {6, 12}, {6, 7}}),
@@ -125,16 +122,16 @@ constexpr Stroke kCuts2[] = {
 // ---- Illusion 3: 13 x 11 (143) less two 8 x 5 (80) above, 13 x 5 (65) below --------------------
 
 constexpr IllusionPiece kPieces3[] = {
-    piece(kYellow, {{-7, 10}, {-7, 5}, {1, 5}, {1, 10}}),
-    piece(kYellow, {{-2, 4}, {-2, -1}, {6, -1}, {6, 4}}),
+    piece(palette::LightYellow, {{-7, 10}, {-7, 5}, {1, 5}, {1, 10}}),
+    piece(palette::LightYellow, {{-2, 4}, {-2, -1}, {6, -1}, {6, 4}}),
     piece(kMauve, {{-7, 2}, {-7, -1}, {-2, -1}, {-2, 4}}),
     piece(kMauve, {{-7, -4}, {-7, -9}, {-2, -9}, {-2, -6}}),
     piece(kPink, {{1, 10}, {6, 10}, {6, 7}, {1, 5}}),
     piece(kPink, {{1, -4}, {6, -4}, {6, -9}, {1, -7}}),
     piece(kViolet, {{-7, 5}, {-7, 2}, {1, 5}}),
     piece(kViolet, {{-7, -4}, {1, -7}, {1, -4}}),
-    piece(kGreen, {{-2, 4}, {6, 4}, {6, 7}}),
-    piece(kGreen, {{-2, -6}, {-2, -9}, {6, -9}}),
+    piece(palette::LightGreen, {{-2, 4}, {6, 4}, {6, 7}}),
+    piece(palette::LightGreen, {{-2, -6}, {-2, -9}, {6, -9}}),
 };
 void grid3(Canvas& c)
 {
@@ -150,21 +147,21 @@ constexpr Stroke kCuts3[] = {
     line(-2, 4, 6, 4),    line(-7, 2, 6, 7),  line(-7, -4, 6, -9),
     line(-2, -6, -2, -9), line(1, -4, 1, -7),
 };
-constexpr Stroke kClosing3[] = {line(-4.5, -5.12, 2, -7.5, kLightRed)};
+constexpr Stroke kClosing3[] = {line(-4.5, -5.12, 2, -7.5, palette::LightRed)};
 
 // ---- Illusion 4: 21 x 18 (378) less two 13 x 8 (208) above, 21 x 8 (168) below -----------------
 
 constexpr IllusionPiece kPieces4[] = {
-    piece(kYellow, {{-11, 15}, {2, 15}, {2, 7}, {-11, 7}}),
-    piece(kYellow, {{-3, 5}, {10, 5}, {10, -3}, {-3, -3}}),
+    piece(palette::LightYellow, {{-11, 15}, {2, 15}, {2, 7}, {-11, 7}}),
+    piece(palette::LightYellow, {{-3, 5}, {10, 5}, {10, -3}, {-3, -3}}),
     piece(kMauve, {{-11, 2}, {-3, 5}, {-3, -3}, {-11, -3}}),
     piece(kMauve, {{-11, -7}, {-3, -10}, {-3, -15}, {-11, -15}}),
     piece(kPink, {{2, 15}, {10, 15}, {10, 10}, {2, 7}}),
     piece(kPink, {{2, -7}, {10, -7}, {10, -15}, {2, -12}}),
     piece(kViolet, {{-11, 7}, {2, 7}, {-11, 2}}),
     piece(kViolet, {{-11, -7}, {2, -7}, {2, -12}}),
-    piece(kGreen, {{-3, 5}, {10, 10}, {10, 5}}),
-    piece(kGreen, {{-3, -10}, {10, -15}, {-3, -15}}),
+    piece(palette::LightGreen, {{-3, 5}, {10, 10}, {10, 5}}),
+    piece(palette::LightGreen, {{-3, -10}, {10, -15}, {-3, -15}}),
 };
 // Inner lines only: the borders come with the boxes of the cuts.
 void grid4(Canvas& c)
@@ -185,10 +182,10 @@ constexpr Stroke kCuts4[] = {
 // y = (100 + 5x)/13 and y = (5x - 30)/13.
 
 constexpr IllusionPiece kPieces5[] = {
-    piece(kYellow, {{-7, 5}, {1, 5}, {1, 8}}),
-    piece(kYellow, {{-2, -3}, {6, -3}, {6, 0}}),
-    piece(kGreen, {{1, 8}, {6, 8}, {6, 10}}),
-    piece(kGreen, {{-7, -5}, {-2, -5}, {-2, -3}}),
+    piece(palette::LightYellow, {{-7, 5}, {1, 5}, {1, 8}}),
+    piece(palette::LightYellow, {{-2, -3}, {6, -3}, {6, 0}}),
+    piece(palette::LightGreen, {{1, 8}, {6, 8}, {6, 10}}),
+    piece(palette::LightGreen, {{-7, -5}, {-2, -5}, {-2, -3}}),
     piece(kTurquoise, {{1, 8}, {6, 8}, {6, 7}, {3, 7}, {3, 6}, {1, 6}}),
     piece(kTurquoise, {{-2, -3}, {3, -3}, {3, -4}, {0, -4}, {0, -5}, {-2, -5}}),
     piece(kMauve, {{3, 7}, {6, 7}, {6, 5}, {1, 5}, {1, 6}, {3, 6}}),
@@ -219,12 +216,12 @@ constexpr Stroke kCuts5[] = {
 // y = (122 + 8x)/21 and y = (8x - 130)/21.
 
 constexpr IllusionPiece kPieces6[] = {
-    piece(kYellow, {{3, 7}, {6, 7}, {6, 2}, {3, 2}}),
-    piece(kYellow, {{-2, -7}, {3, -7}, {3, -10}, {-2, -10}}),
+    piece(palette::LightYellow, {{3, 7}, {6, 7}, {6, 2}, {3, 2}}),
+    piece(palette::LightYellow, {{-2, -7}, {3, -7}, {3, -10}, {-2, -10}}),
     piece(kMauve, {{6, 7}, {9, 7}, {9, 2}, {6, 2}}),
     piece(kMauve, {{3, -7}, {8, -7}, {8, -10}, {3, -10}}),
-    piece(kGreen, {{-10, 2}, {3, 2}, {3, 7}}),
-    piece(kGreen, {{-2, -7}, {11, -7}, {11, -2}}),
+    piece(palette::LightGreen, {{-10, 2}, {3, 2}, {3, 7}}),
+    piece(palette::LightGreen, {{-2, -7}, {11, -7}, {11, -2}}),
     piece(kPink, {{3, 7}, {11, 7}, {11, 10}}),
     piece(kPink, {{-10, -10}, {-2, -10}, {-2, -7}}),
 };
@@ -327,14 +324,14 @@ void DrawIllusion(FibonacciStage& stage, int n)
     const double s = ill->worldWidth;
     c.Scale(float(-s / 2), float(s / 2), float(s / 2), float(-s / 2));
 
-    c.setForeColor(QBColor(0));
+    c.setForeColor(palette::Black);
     c.setDrawWidth(1);
     for (const IllusionPiece& p : ill->pieces)
         fill(c, p, s);
     ill->grid(c);
 
     c.setDrawWidth(3);
-    c.setForeColor(QBColor(12));
+    c.setForeColor(palette::LightRed);
     for (const Stroke& cut : ill->cuts)
         draw(c, cut);
 

@@ -7,8 +7,8 @@
 // The world is (-10, 10)-(10, -10); a box is n units wide and 2 high.
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
-#include "fibonacci/figures.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/figures.h"
+#include "fibonacci/figures/stage.h"
 
 #include <array>
 #include <span>
@@ -87,10 +87,13 @@ std::span<const Tiling> tilingsOf(int n)
     }
 }
 
-// The colour of rank 1..5: light blue, light green, light cyan, light red, light magenta.
+// The colour of rank 1..5.
 QRgb rankColor(int rank)
 {
-    return QBColor(8 + rank);
+    static constexpr QRgb kRankColors[5] = {palette::LightBlue, palette::LightGreen,
+                                            palette::LightCyan, palette::LightRed,
+                                            palette::LightMagenta};
+    return kRankColors[rank - 1];
 }
 
 // A domino: solid in its colour, then outlined in black over the same rectangle.
@@ -99,7 +102,7 @@ void drawDomino(Canvas& c, const Domino& d)
     const double right = d.x + (d.upright ? 1 : 2);
     const double bottom = d.y - (d.upright ? 2 : 1);
     c.LineBF(float(d.x), float(d.y), float(right), float(bottom), rankColor(d.rank));
-    c.LineB(float(d.x), float(d.y), float(right), float(bottom), QBColor(0));
+    c.LineB(float(d.x), float(d.y), float(right), float(bottom), palette::Black);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // (-10, 10)-(10, -10), except construction 15's own (-9, 6)-(7, -10); values are computed in
 // double precision and passed to the canvas as single-precision world coordinates.
 #include "canvas/counted_loop.h"
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 
@@ -38,36 +38,36 @@ StepScript Construction13(ConstructionHost& page)
     // The perpendicular at B, dotted.
     c.setDrawStyle(Canvas::Dot);
     c.setDrawWidth(1);
-    c.Line(3, 5, 3, -3, QBColor(10));
+    c.Line(3, 5, 3, -3, palette::LightGreen);
     co_yield page.WaitForContinue();
 
     // The upper arc of the circle of centre B and radius 5, point by point from M through C on
     // to x = 5.
     for (double x : CountedLoop(-2, 5, 0.001)) {
-        c.PSet(float(x), float(std::sqrt(16 + 6 * x - x * x) - 3), QBColor(11));
+        c.PSet(float(x), float(std::sqrt(16 + 6 * x - x * x) - 3), palette::LightCyan);
         co_yield Wait::tick(kArcPointWork);
     }
     label(c, QStringLiteral("C"), 3.2, 2.6);
     c.setDrawWidth(5);
-    c.PSet(3, 2, QBColor(11));
+    c.PSet(3, 2, palette::LightCyan);
     c.setDrawWidth(1);
     co_yield page.WaitForContinue();
 
     // The line from A through C, continued beyond C; still dotted and 1 wide.
-    c.Line(-7, -3, 5, 3, QBColor(13));
+    c.Line(-7, -3, 5, 3, palette::LightMagenta);
     co_yield page.WaitForContinue();
 
     c.setDrawStyle(Canvas::Solid);
     c.setDrawWidth(2);
-    c.Circle(3, 2, 5, QBColor(10));
+    c.Circle(3, 2, 5, palette::LightGreen);
     label(c, QStringLiteral("D"), -2, 0);
     c.setDrawWidth(5);
-    c.PSet(-1.45f, -0.2f, QBColor(10));
+    c.PSet(-1.45f, -0.2f, palette::LightGreen);
     c.setDrawWidth(2);
     co_yield page.WaitForContinue();
 
     // The arc of centre A and radius AD (taken as 6.2) from P on AB upwards.
-    c.Arc(-7, -3, 6.2f, QBColor(12), 0, 1);
+    c.Arc(-7, -3, 6.2f, palette::LightRed, 0, 1);
     label(c, QStringLiteral("P"), -0.9, -3.3);
     c.setDrawWidth(5);
     c.PSet(-0.8f, -3);
@@ -101,13 +101,13 @@ StepScript Construction14(ConstructionHost& page)
     label(c, QStringLiteral("Q"), 0.2, 2.4);
     co_yield page.WaitForContinue();
 
-    c.Circle(-1, 0, 4, QBColor(10));
+    c.Circle(-1, 0, 4, palette::LightGreen);
     co_yield page.WaitForContinue();
 
-    c.Circle(1, 0, 4, QBColor(11));
+    c.Circle(1, 0, 4, palette::LightCyan);
     co_yield page.WaitForContinue();
 
-    c.Line(0, -6, 0, 6, QBColor(12));
+    c.Line(0, -6, 0, 6, palette::LightRed);
     label(c, QStringLiteral("P"), 0.2, 4.5);
     page.FinishConstruction();
 }
@@ -123,8 +123,8 @@ StepScript Construction15(ConstructionHost& page)
     c.Scale(-9, 6, 7, -10);
     c.Line(-1, -3, 2, -3);
     c.setDrawWidth(5);
-    c.PSet(-1, -3, QBColor(12));
-    c.PSet(2, -3, QBColor(12));
+    c.PSet(-1, -3, palette::LightRed);
+    c.PSet(2, -3, palette::LightRed);
     c.setDrawWidth(2);
     label(c, QStringLiteral("A"), -1.3, -3.2);
     label(c, QStringLiteral("B"), 2.1, -3.2);
@@ -136,26 +136,26 @@ StepScript Construction15(ConstructionHost& page)
     label(c, QStringLiteral("D"), 0.3, -5.8);
     // C and D are exactly -3 ± √6.75 high; marked at the rounded places.
     c.setDrawWidth(5);
-    c.PSet(0.5f, -0.4f, QBColor(9));
-    c.PSet(0.5f, -5.6f, QBColor(9));
+    c.PSet(0.5f, -0.4f, palette::LightBlue);
+    c.PSet(0.5f, -5.6f, palette::LightBlue);
     c.setDrawWidth(2);
     c.Line(0.5f, -0.4f, 0.5f, -5.6f);
     co_yield page.WaitForContinue();
 
-    c.Circle(0.5f, -0.4f, 3, QBColor(10));
+    c.Circle(0.5f, -0.4f, 3, palette::LightGreen);
     label(c, QStringLiteral("F"), -3, 0);
     label(c, QStringLiteral("E"), 0.7, -3.6);
     // E is marked with the 2-pixel pen in force, smaller than the other points.
-    c.PSet(0.5f, -3.35f, QBColor(12));
+    c.PSet(0.5f, -3.35f, palette::LightRed);
     co_yield page.WaitForContinue();
 
     // The circle of centre F through E (as rounded).
-    c.Circle(-2.5f, -0.4f, float(std::sqrt((-3.0) * (-3.0) + 2.95 * 2.95)), QBColor(11));
+    c.Circle(-2.5f, -0.4f, float(std::sqrt((-3.0) * (-3.0) + 2.95 * 2.95)), palette::LightCyan);
     c.setDrawWidth(5);
-    c.PSet(-1, -3, QBColor(12));
-    c.PSet(2, -3, QBColor(12));
-    c.PSet(0.77f, -2.99f, QBColor(12));
-    c.PSet(-5.8f, -3, QBColor(12));
+    c.PSet(-1, -3, palette::LightRed);
+    c.PSet(2, -3, palette::LightRed);
+    c.PSet(0.77f, -2.99f, palette::LightRed);
+    c.PSet(-5.8f, -3, palette::LightRed);
     c.setDrawWidth(2);
     // The extension of AB beyond A.
     c.Line(-5.8f, -3, -1, -3);
@@ -174,7 +174,7 @@ StepScript Construction16(ConstructionHost& page)
     const double root3 = std::sqrt(3.0);
     const double yA = 6 * root3 - 4;
     start(page);
-    c.Circle(0, float(2 * root3 - 4), float(std::sqrt(48.0)), QBColor(11));
+    c.Circle(0, float(2 * root3 - 4), float(std::sqrt(48.0)), palette::LightCyan);
     co_yield page.WaitForContinue();
 
     c.Line(-6, -4, 6, -4);
@@ -186,28 +186,28 @@ StepScript Construction16(ConstructionHost& page)
     co_yield page.WaitForContinue();
 
     // From D through E to F, which is taken at x = 6.7.
-    c.Line(-3, float(yA / 2 - 2), 6.7f, float(3 * root3 - 4), QBColor(13));
+    c.Line(-3, float(yA / 2 - 2), 6.7f, float(3 * root3 - 4), palette::LightMagenta);
     label(c, QStringLiteral("F"), 7.25, 1.5);
     label(c, QStringLiteral("D"), -3.44, 1.8);
     label(c, QStringLiteral("E"), 3.25, 1.8);
     co_yield page.WaitForContinue();
 
     // B to F.
-    c.Line(-6, -4, 6.7f, float(3 * root3 - 4), QBColor(10));
+    c.Line(-6, -4, 6.7f, float(3 * root3 - 4), palette::LightGreen);
     label(c, QStringLiteral("H"), 4.1, 0);
     co_yield page.WaitForContinue();
 
     // C to D.
-    c.Line(6, -4, -3, float(yA / 2 - 2), QBColor(8));
+    c.Line(6, -4, -3, float(yA / 2 - 2), palette::Grey);
     co_yield page.WaitForContinue();
 
     // The segments through H, between the rounded points G, H and I.
-    c.Line(-1.8f, 3.3f, 3.7f, 0, QBColor(12));
+    c.Line(-1.8f, 3.3f, 3.7f, 0, palette::LightRed);
     label(c, QStringLiteral("J"), 1.8, 1.8);
     label(c, QStringLiteral("G"), -2.2, 3.9);
     co_yield page.WaitForContinue();
 
-    c.Line(3.7f, 0, 2.6f, -2, QBColor(12));
+    c.Line(3.7f, 0, 2.6f, -2, palette::LightRed);
     label(c, QStringLiteral("I"), 2.4, -2.3);
     page.FinishConstruction();
 }

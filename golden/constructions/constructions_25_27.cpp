@@ -9,8 +9,8 @@
 // single-precision world coordinates.
 #include "canvas/counted_loop.h"
 #include "equation/cls_equation.h"
-#include "golden/arc_points.h"
-#include "golden/constructions.h"
+#include "golden/constructions/arc_points.h"
+#include "golden/constructions/constructions.h"
 
 #include <array>
 #include <cmath>
@@ -42,9 +42,9 @@ void rectangle13by8(Canvas& c)
 // The triangle A, P, B in red, closed along the base.
 void redTriangle(Canvas& c, float ax, float ay, float px, float py, float bx, float by)
 {
-    c.Line(ax, ay, px, py, QBColor(12));
-    c.Line(px, py, bx, by, QBColor(12));
-    c.Line(bx, by, ax, ay, QBColor(12));
+    c.Line(ax, ay, px, py, palette::LightRed);
+    c.Line(px, py, bx, by, palette::LightRed);
+    c.Line(bx, by, ax, ay, palette::LightRed);
 }
 
 // Construction 27's six quarter circles, in drawing order: each centred at a corner of its
@@ -83,7 +83,7 @@ StepScript Construction25(ConstructionHost& page)
     co_yield plotArcPoints(c, ArcPoints{4, -6, AD, 4, -1, -0.1, ArcPoints::Upper}, c.ForeColor(),
                            kCoarseArcPointWork);
     c.setDrawWidth(3);
-    c.PSet(0, 6.29f, QBColor(12));
+    c.PSet(0, 6.29f, palette::LightRed);
     label(c, QStringLiteral("P"), 0.2, 6.8);
     co_yield page.WaitForContinue();
 
@@ -101,7 +101,7 @@ StepScript Construction25(ConstructionHost& page)
     co_yield plotArcPoints(c, ArcPoints{6.5, -4, 8, 6.5, -1, -0.1, ArcPoints::Upper}, c.ForeColor(),
                            kCoarseArcPointWork);
     c.setDrawWidth(3);
-    c.PSet(0, 0.7f, QBColor(12));
+    c.PSet(0, 0.7f, palette::LightRed);
     label(c, QStringLiteral("P"), 0, 1.3);
     co_yield page.WaitForContinue();
 
@@ -114,10 +114,10 @@ StepScript Construction25(ConstructionHost& page)
     co_yield page.WaitForContinue();
 
     // The golden rhombus through the midpoints of the sides.
-    c.Line(-6.5f, 0, 0, 4, QBColor(12));
-    c.Line(0, 4, 6.5f, 0, QBColor(12));
-    c.Line(6.5f, 0, 0, -4, QBColor(12));
-    c.Line(0, -4, -6.5f, 0, QBColor(12));
+    c.Line(-6.5f, 0, 0, 4, palette::LightRed);
+    c.Line(0, 4, 6.5f, 0, palette::LightRed);
+    c.Line(6.5f, 0, 0, -4, palette::LightRed);
+    c.Line(0, -4, -6.5f, 0, palette::LightRed);
     label(c, QStringLiteral("P"), -6.9, 0);
     label(c, QStringLiteral("Q"), 0, -4.2);
     label(c, QStringLiteral("R"), 6.7, 0);
@@ -127,7 +127,7 @@ StepScript Construction25(ConstructionHost& page)
     c.Cls();
     rectangle13by8(c);
     // The golden ellipse: horizontal radius 6.5, vertical 6.5 × 0.615 ≈ 4.
-    c.Ellipse(0, 0, 6.5f, QBColor(12), 0.615);
+    c.Ellipse(0, 0, 6.5f, palette::LightRed, 0.615);
     page.FinishConstruction();
 }
 
@@ -149,16 +149,16 @@ StepScript Construction26(ConstructionHost& page)
     const float down4 = float(29 - 12 * root5);  // and the last one's side
     start(page);
     c.setDrawWidth(4);
-    c.LineB(-6.8f, 3.85f, right, -4, QBColor(9));
+    c.LineB(-6.8f, 3.85f, right, -4, palette::LightBlue);
     c.setDrawWidth(1);
     c.setDrawStyle(Canvas::Dot);
-    c.Line(-6.8f, 3.85f, right, -4, QBColor(10));
-    c.Line(1, -4, right, 3.85f, QBColor(10));
-    c.Line(1, 3.85f, 1, -4, QBColor(9));
-    c.Line(1, across1, right, across1, QBColor(9));
-    c.Line(down2, -4, down2, across1, QBColor(9));
-    c.Line(1, across3, down2, across3, QBColor(9));
-    c.Line(down4, across1, down4, across3, QBColor(9));
+    c.Line(-6.8f, 3.85f, right, -4, palette::LightGreen);
+    c.Line(1, -4, right, 3.85f, palette::LightGreen);
+    c.Line(1, 3.85f, 1, -4, palette::LightBlue);
+    c.Line(1, across1, right, across1, palette::LightBlue);
+    c.Line(down2, -4, down2, across1, palette::LightBlue);
+    c.Line(1, across3, down2, across3, palette::LightBlue);
+    c.Line(down4, across1, down4, across3, palette::LightBlue);
     c.setDrawStyle(Canvas::Solid);
     co_yield page.WaitForContinue();
 
@@ -172,7 +172,7 @@ StepScript Construction26(ConstructionHost& page)
         radius->Solve();
         const double x = radius->Solution() * std::cos(t) + 2.4;
         const double y = radius->Solution() * std::sin(t) - 1.8;
-        c.PSet(float(x), float(y), QBColor(12));
+        c.PSet(float(x), float(y), palette::LightRed);
         if (++batch == kSpiralBatch) {
             batch = 0;
             co_yield Wait::tick(kSpiralBatchWork);
@@ -197,7 +197,7 @@ StepScript Construction27(ConstructionHost& page)
     c.Line(1.95f, -2.68f, 4.37f, -2.68f);
     c.Line(3.42f, -1.21f, 3.42f, -2.68f);
     c.Line(3.42f, -2.16f, 4.37f, -2.16f);
-    c.setForeColor(QBColor(12));
+    c.setForeColor(palette::LightRed);
     for (const ArcPoints& arc : kQuarterArcs)
         co_yield plotArcPoints(c, arc, c.ForeColor(), kQuarterArcPointWork);
     page.EnableConstructionButtons();

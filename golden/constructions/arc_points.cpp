@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "golden/arc_points.h"
+#include "golden/constructions/arc_points.h"
 
 #include <cmath>
 #include <limits>

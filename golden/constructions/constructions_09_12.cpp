@@ -5,7 +5,7 @@
 // half-line, an equilateral triangle with a square and a circle, and a segment with three
 // circles. World (-10, 10)-(10, -10), except construction 12's (-5, 5)-(5, -5); values are
 // computed in double precision and passed to the canvas as single-precision world coordinates.
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 
@@ -19,22 +19,22 @@ StepScript Construction9(ConstructionHost& page)
     Canvas& c = page.Picture1();
     const double pi = 4 * std::atan(1.0);
     start(page);
-    c.Arc(0, -3, 6.472f, QBColor(9), 0, pi);
-    c.Line(-6.472f, -3, 6.472f, -3, QBColor(9));
+    c.Arc(0, -3, 6.472f, palette::LightBlue, 0, pi);
+    c.Line(-6.472f, -3, 6.472f, -3, palette::LightBlue);
     co_yield page.WaitForContinue();
 
     // Each disc is painted at once, rim and inside.
     c.setFillStyle(Canvas::FillSolid);
-    c.setFillColor(QBColor(10));
-    c.Circle(-4, -1, 2, QBColor(9));
+    c.setFillColor(palette::LightGreen);
+    c.Circle(-4, -1, 2, palette::LightBlue);
     co_yield page.WaitForContinue();
 
-    c.setFillColor(QBColor(9));
-    c.Circle(0, -1, 2, QBColor(9));
+    c.setFillColor(palette::LightBlue);
+    c.Circle(0, -1, 2, palette::LightBlue);
     co_yield page.WaitForContinue();
 
-    c.setFillColor(QBColor(12));
-    c.Circle(4, -1, 2, QBColor(9));
+    c.setFillColor(palette::LightRed);
+    c.Circle(4, -1, 2, palette::LightBlue);
     // The dimension lines of R and r.
     c.Line(0, -5, 6.474f, -5);
     c.Line(0, -7, 2, -7);
@@ -60,9 +60,9 @@ StepScript Construction10(ConstructionHost& page)
     const double fx = std::sqrt(12.0) - 8 + std::sqrt(60.0); // F on the half-line
     start(page);
     // The three segments, shown at the top.
-    c.Line(-2, 8, 6, 8, QBColor(9));
-    c.Line(-2, 7, 6, 7, QBColor(10));
-    c.Line(-2, 6, 6, 6, QBColor(12));
+    c.Line(-2, 8, 6, 8, palette::LightBlue);
+    c.Line(-2, 7, 6, 7, palette::LightGreen);
+    c.Line(-2, 6, 6, 6, palette::LightRed);
     label(c, QStringLiteral("A"), -2.4, 8);
     label(c, QStringLiteral("B"), 6.2, 8);
     label(c, QStringLiteral("C"), -2.4, 7);
@@ -70,21 +70,21 @@ StepScript Construction10(ConstructionHost& page)
     label(c, QStringLiteral("E"), -2.4, 6);
     label(c, QStringLiteral("F"), 6.2, 6);
     // The half-line from P.
-    c.Line(-8, -4, 8, -4, QBColor(0));
+    c.Line(-8, -4, 8, -4, palette::Black);
     label(c, QStringLiteral("P"), -8.2, -4.2);
     co_yield page.WaitForContinue();
 
-    c.Line(-8, -4, -8, 4, QBColor(9));
+    c.Line(-8, -4, -8, 4, palette::LightBlue);
     label(c, QStringLiteral("A"), -8.2, -4.6);
     label(c, QStringLiteral("B"), -8.4, 4.5);
     co_yield page.WaitForContinue();
 
-    c.Line(-8, 0, float(dx), -4, QBColor(10));
+    c.Line(-8, 0, float(dx), -4, palette::LightGreen);
     label(c, QStringLiteral("D"), dx, -4.2);
     label(c, QStringLiteral("C"), -8.4, 0.3);
     co_yield page.WaitForContinue();
 
-    c.Line(float(std::sqrt(12.0) - 8), -2, float(fx), -4, QBColor(12));
+    c.Line(float(std::sqrt(12.0) - 8), -2, float(fx), -4, palette::LightRed);
     label(c, QStringLiteral("E"), -4.5, -1.3);
     label(c, QStringLiteral("F"), fx, -4.2);
     page.FinishConstruction();
@@ -107,21 +107,21 @@ StepScript Construction11(ConstructionHost& page)
     co_yield page.WaitForContinue();
 
     // The square B, C, (2√3, 2√3 - 2), D = (2√3 + 2, -2).
-    c.Line(0, float(cy), float(2 * root3), float(2 * root3 - 2), QBColor(10));
-    c.Line(2, -4, float(2 * root3 + 2), -2, QBColor(10));
-    c.Line(float(2 * root3 + 2), -2, float(2 * root3), float(2 * root3 - 2), QBColor(10));
-    c.Line(0, float(cy), 2, -4, QBColor(10));
+    c.Line(0, float(cy), float(2 * root3), float(2 * root3 - 2), palette::LightGreen);
+    c.Line(2, -4, float(2 * root3 + 2), -2, palette::LightGreen);
+    c.Line(float(2 * root3 + 2), -2, float(2 * root3), float(2 * root3 - 2), palette::LightGreen);
+    c.Line(0, float(cy), 2, -4, palette::LightGreen);
     label(c, QStringLiteral("D"), 5.7, -2);
     co_yield page.WaitForContinue();
 
     // The radius CD, √32.
     const double r = std::sqrt((2 - std::sqrt(12.0)) * (2 - std::sqrt(12.0)) +
                                (2 * root3 + 2) * (2 * root3 + 2));
-    c.Circle(0, float(cy), float(r), QBColor(11));
+    c.Circle(0, float(cy), float(r), palette::LightCyan);
     co_yield page.WaitForContinue();
 
     // AB extended up to the circle (the exact crossing is at x = √20).
-    c.Line(2, -4, 4.45f, -4, QBColor(12));
+    c.Line(2, -4, 4.45f, -4, palette::LightRed);
     label(c, QStringLiteral("E"), 4.7, -4.2);
     page.FinishConstruction();
 }
@@ -154,11 +154,11 @@ StepScript Construction12(ConstructionHost& page)
     c.setDrawWidth(5);
     c.PSet(-3, 0);
     c.setDrawWidth(2);
-    c.Circle(-3, 0, 4, QBColor(13));
+    c.Circle(-3, 0, 4, palette::LightMagenta);
     // D = (0, -√3) and C = (0.5, √3.75), marked at rounded places.
     c.setDrawWidth(5);
-    c.PSet(0, -1.73f, QBColor(12));
-    c.PSet(0.5f, 1.94f, QBColor(12));
+    c.PSet(0, -1.73f, palette::LightRed);
+    c.PSet(0.5f, 1.94f, palette::LightRed);
     label(c, QStringLiteral("C"), 0.4, 2.3);
     label(c, QStringLiteral("D"), 0.2, -1.6);
     co_yield page.WaitForContinue();
@@ -169,7 +169,7 @@ StepScript Construction12(ConstructionHost& page)
     c.Line(0.5f, 1.94f, 0, -1.73f);
     // P, at about 0.236.
     c.setDrawWidth(5);
-    c.PSet(0.22f, 0, QBColor(12));
+    c.PSet(0.22f, 0, palette::LightRed);
     label(c, QStringLiteral("P"), 0.4, 0.3);
     page.FinishConstruction();
 }

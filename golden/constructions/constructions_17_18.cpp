@@ -4,8 +4,8 @@
 // Constructions 17 and 18: the golden rectangle from a square, with a bisector and with the
 // compass swing from the midpoint of the base. World (-10, 10)-(10, -10); values are computed
 // in double precision and passed to the canvas as single-precision world coordinates.
-#include "golden/compass_swing.h"
-#include "golden/constructions.h"
+#include "golden/constructions/compass_swing.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 
@@ -61,7 +61,7 @@ StepScript Construction17(ConstructionHost& page)
 
     // The golden rectangle APQD in light yellow, over the lines beneath it; then the lines
     // again on top (no label lies inside it).
-    c.LineBF(-6, 6, 1.42f, -6, QBColor(14));
+    c.LineBF(-6, 6, 1.42f, -6, palette::LightYellow);
     c.LineB(-6, 6, 6, -6);
     c.Line(-6, 6, 6, 0);
     drawBisector(c);
@@ -80,12 +80,12 @@ StepScript Construction18(ConstructionHost& page)
 {
     Canvas& c = page.Picture1();
     start(page);
-    c.LineB(-6, 4, 2, -4, QBColor(9));
+    c.LineB(-6, 4, 2, -4, palette::LightBlue);
     co_yield page.WaitForContinue();
 
     c.setDrawWidth(1);
     c.setDrawStyle(Canvas::Dot);
-    c.Line(-2, -4, 2, 4, QBColor(9));
+    c.Line(-2, -4, 2, 4, palette::LightBlue);
     c.setDrawStyle(Canvas::Solid);
     co_yield page.WaitForContinue();
 
@@ -93,12 +93,13 @@ StepScript Construction18(ConstructionHost& page)
     // starting angle, used as the angle itself, so the first radius points just left of (2, 4).
     // The last radius, just below the base, stays on view.
     const double L = std::sqrt(80.0);
-    co_yield swingRadius(c, {-2, -4, L, 4 / L + 0.01, 1.573, 0.0001}, QBColor(9), kSwingRoundWork);
+    co_yield swingRadius(c, {-2, -4, L, 4 / L + 0.01, 1.573, 0.0001}, palette::LightBlue,
+                         kSwingRoundWork);
     co_yield page.WaitForContinue();
 
     // The golden rectangle (-6, -4), (L - 2, -4), (L - 2, 4), (-6, 4), traced in red points.
     c.setDrawWidth(3);
-    co_yield traceRectangleInDots(c, -6, -4, L - 2, 4, QBColor(12));
+    co_yield traceRectangleInDots(c, -6, -4, L - 2, 4, palette::LightRed);
     // The pen stays 3 wide, in copy mode.
     page.FinishConstruction();
 }

@@ -4,7 +4,7 @@
 // Constructions 1 to 4: the extreme and mean ratio, and three figures in which a ratio of two
 // segments is the golden number. World (-10, 10)-(10, -10); values are computed in double
 // precision and passed to the canvas as single-precision world coordinates.
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 
@@ -51,23 +51,23 @@ StepScript Construction2(ConstructionHost& page)
     Canvas& c = page.Picture1();
     start(page);
     page.setExplanationVisible(2, true);
-    c.Line(-2, -6, -2, 6, QBColor(9));
-    c.Line(-2, -6, 7, -6, QBColor(9));
-    c.Line(7, -6, -2, 6, QBColor(9));
+    c.Line(-2, -6, -2, 6, palette::LightBlue);
+    c.Line(-2, -6, 7, -6, palette::LightBlue);
+    c.Line(7, -6, -2, 6, palette::LightBlue);
     label(c, QStringLiteral("A"), -2.4, 6.4);
     label(c, QStringLiteral("B"), -2.4, -6.3);
     label(c, QStringLiteral("C"), 7.1, -6.3);
     co_yield page.WaitForContinue();
 
     // The bisector, drawn beyond the circle.
-    c.Line(7, -6, -8, 1.5f, QBColor(10));
+    c.Line(7, -6, -8, 1.5f, palette::LightGreen);
     c.setDrawWidth(5);
     c.PSet(-2, -1.5f);
     label(c, QStringLiteral("O"), -2.4, -1.5);
     co_yield page.WaitForContinue();
 
     c.setDrawWidth(2);
-    c.Circle(-2, -1.5f, 4.5f, QBColor(11));
+    c.Circle(-2, -1.5f, 4.5f, palette::LightCyan);
     label(c, QStringLiteral("Q"), -6.3, 1.3);
     label(c, QStringLiteral("P"), 2.2, -4);
     page.FinishConstruction();
@@ -88,11 +88,11 @@ StepScript Construction3(ConstructionHost& page)
     label(c, QStringLiteral("C"), 6.4, -4.3);
     co_yield page.WaitForContinue();
 
-    c.Circle(0, float(2 * root3 - 4), float(std::sqrt(48.0)), QBColor(11));
+    c.Circle(0, float(2 * root3 - 4), float(std::sqrt(48.0)), palette::LightCyan);
     co_yield page.WaitForContinue();
 
     // The midline meets the circle at x = ±√45, drawn as ±6.7.
-    c.Line(-6.7f, float(3 * root3 - 4), 6.7f, float(3 * root3 - 4), QBColor(12));
+    c.Line(-6.7f, float(3 * root3 - 4), 6.7f, float(3 * root3 - 4), palette::LightRed);
     label(c, QStringLiteral("P"), -7.44, 1.5);
     label(c, QStringLiteral("Q"), 7.25, 1.5);
     label(c, QStringLiteral("R"), -3.44, 1.8);
@@ -116,16 +116,16 @@ StepScript Construction4(ConstructionHost& page)
     c.setDrawWidth(2);
     co_yield page.WaitForContinue();
 
-    c.Line(-7.7f, 2, 7.7f, 2, QBColor(12));
+    c.Line(-7.7f, 2, 7.7f, 2, palette::LightRed);
     label(c, QStringLiteral("A"), -3.9, 2.5);
     label(c, QStringLiteral("B"), 3.8, 2.5);
     label(c, QStringLiteral("C"), 0, 2.5);
     label(c, QStringLiteral("D"), 7.8, 2.5);
     c.setDrawWidth(5);
-    c.PSet(0, 2, QBColor(12));
-    c.PSet(-3.5f, 2, QBColor(12));
-    c.PSet(3.5f, 2, QBColor(12));
-    c.PSet(7.75f, 2, QBColor(12));
+    c.PSet(0, 2, palette::LightRed);
+    c.PSet(-3.5f, 2, palette::LightRed);
+    c.PSet(3.5f, 2, palette::LightRed);
+    c.PSet(7.75f, 2, palette::LightRed);
     // The pen stays at width 5 until the next construction starts.
     page.FinishConstruction();
 }

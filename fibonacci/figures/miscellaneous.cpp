@@ -9,9 +9,9 @@
 #include "canvas/counted_loop.h"
 #include "canvas/graph_frame.h"
 #include "canvas/palette.h"
-#include "fibonacci/fibonacci_numbers.h"
-#include "fibonacci/figures.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/fibonacci_numbers.h"
+#include "fibonacci/figures/figures.h"
+#include "fibonacci/figures/stage.h"
 
 #include <cmath>
 
@@ -69,7 +69,7 @@ void realExtension(FibonacciStage& stage)
     for (double x : CountedLoop(-10, 10, 0.001)) {
         const double y =
             (std::pow(kPhi, x) - std::cos(kPi * x) * std::pow(kInversePhi, x)) / kSqrt5;
-        plot(c, x, y, QBColor(9));
+        plot(c, x, y, palette::LightBlue);
     }
 }
 
@@ -78,9 +78,11 @@ void realExtension(FibonacciStage& stage)
 void fibonacciPolynomials(FibonacciStage& stage)
 {
     Canvas& c = graphFrame(stage, {-2, 2, -2, 6});
-    static constexpr int kColors[6] = {9, 10, 11, 12, 13, 8};
+    static constexpr QRgb kColors[6] = {palette::LightBlue,    palette::LightGreen,
+                                        palette::LightCyan,    palette::LightRed,
+                                        palette::LightMagenta, palette::Grey};
     for (int n = 1; n <= 6; ++n) {
-        const QRgb color = QBColor(kColors[n - 1]);
+        const QRgb color = kColors[n - 1];
         for (double x : CountedLoop(-2, 2, 0.001)) {
             const double r = std::sqrt(x * x + 4);
             const double y = (std::pow(x + r, n) - std::pow(x - r, n)) / (std::pow(2.0, n) * r);
@@ -105,7 +107,7 @@ void binetPath(Canvas& c, double from, double to)
     c.setDrawWidth(1);
     for (double t : CountedLoop(from, to, 0.001)) {
         const QPointF z = binet(t);
-        plot(c, z.x(), z.y(), QBColor(9));
+        plot(c, z.x(), z.y(), palette::LightBlue);
     }
 }
 
@@ -126,7 +128,7 @@ void binetPositive(FibonacciStage& stage, double xMax)
     for (int n = 1; n <= 10; ++n) {
         const double f =
             (std::pow(1 + kSqrt5, n) - std::pow(1 - kSqrt5, n)) / (kSqrt5 * std::pow(2.0, n));
-        plot(c, f, 0, QBColor(12));
+        plot(c, f, 0, palette::LightRed);
     }
 }
 
@@ -138,7 +140,7 @@ void binetNegative(FibonacciStage& stage)
     binetPath(c, -10, 0);
     c.setDrawWidth(4);
     for (double f : {1, 2, 5, -1, -3, -8})
-        plot(c, f, 0, QBColor(12));
+        plot(c, f, 0, palette::LightRed);
 }
 
 // BotãoD7: the quotients F(n + 1) / F(n) at n = 1..24, the first in black and the others in
@@ -147,7 +149,7 @@ void quotients(FibonacciStage& stage)
 {
     Canvas& c = graphFrame(stage, {-1, 25, -3, 3});
     c.setDrawStyle(Canvas::Dot);
-    c.Line(0, float(kPhi), 40, float(kPhi), QBColor(12));
+    c.Line(0, float(kPhi), 40, float(kPhi), palette::LightRed);
     c.setDrawStyle(Canvas::Solid);
     c.setDrawWidth(5);
     c.PSet(1, 1);
@@ -155,7 +157,7 @@ void quotients(FibonacciStage& stage)
     long long term[25] = {1, 1, 1};
     for (int i = 2; i <= 24; ++i) {
         term[i] = term[i - 2] + term[i - 1];
-        plot(c, i, double(term[i]) / double(term[i - 1]), QBColor(9));
+        plot(c, i, double(term[i]) / double(term[i - 1]), palette::LightBlue);
     }
 }
 

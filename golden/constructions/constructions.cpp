@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <array>
 
@@ -10,8 +10,7 @@ Construction constructionRoutine(int n)
 {
     // One line a construction, as the page numbers them.
     // clang-format off
-    static const std::array<Construction, kConstructions + 1> kRoutines = {
-        nullptr, // there is no construction 0
+    static const std::array<Construction, kConstructions> kRoutines = {
         // 1 to 4: the extreme and mean ratio
         &Construction1,
         &Construction2,
@@ -65,7 +64,7 @@ Construction constructionRoutine(int n)
     // clang-format on
     if (n < 1 || n > kConstructions)
         return nullptr;
-    return kRoutines[size_t(n)];
+    return kRoutines[size_t(n - 1)];
 }
 
 void start(ConstructionHost& page)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "fibonacci/fibonacci_numbers.h"
+#include "fibonacci/figures/fibonacci_numbers.h"
 
 #include "canvas/canvas.h"
 

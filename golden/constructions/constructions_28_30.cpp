@@ -6,7 +6,7 @@
 // (-10, 10)-(10, -10); values are computed in double precision and passed to the canvas as
 // single-precision world coordinates.
 #include "canvas/counted_loop.h"
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 #include <numbers>
@@ -97,7 +97,7 @@ StepScript drawSpiralArc(Canvas& c, SpiralArc arc)
     for (double x : CountedLoop(arc.x0, arc.x1, arc.step)) {
         const double root = r2 - (x - arc.centre.x) * (x - arc.centre.x);
         if (root >= 0)
-            c.PSet(float(x), float(arc.centre.y + arc.sigma * std::sqrt(root)), QBColor(12));
+            c.PSet(float(x), float(arc.centre.y + arc.sigma * std::sqrt(root)), palette::LightRed);
         if (++batch == kSpiralBatch) {
             batch = 0;
             co_yield Wait::tick(kSpiralBatch * kSpiralDotWork);
@@ -142,7 +142,7 @@ void bluePen(Canvas& c)
 {
     c.setDrawWidth(2);
     c.setDrawStyle(Canvas::Solid);
-    c.setForeColor(QBColor(9));
+    c.setForeColor(palette::LightBlue);
 }
 
 } // namespace
@@ -189,9 +189,9 @@ StepScript Construction29(ConstructionHost& page)
     line(c, pentagonVertex(2), pentagonVertex(3));
     co_yield page.WaitForContinue();
 
-    page.FloodFillAt(0, 0, 14);
-    page.FloodFillAt(-3, 0, 10);
-    page.FloodFillAt(3, 0, 10);
+    page.FloodFillAt(0, 0, palette::LightYellow);
+    page.FloodFillAt(-3, 0, palette::LightGreen);
+    page.FloodFillAt(3, 0, palette::LightGreen);
     co_yield page.WaitForContinue();
 
     c.Cls();
@@ -201,12 +201,12 @@ StepScript Construction29(ConstructionHost& page)
     co_yield page.WaitForContinue();
 
     // The inner pentagon and the five points of the star.
-    page.FloodFillAt(0, 0, 14);
-    page.FloodFillAt(-3, 0, 14);
-    page.FloodFillAt(3, 0, 14);
-    page.FloodFillAt(0, 2, 14);
-    page.FloodFillAt(-2, -3, 14);
-    page.FloodFillAt(2, -3, 14);
+    page.FloodFillAt(0, 0, palette::LightYellow);
+    page.FloodFillAt(-3, 0, palette::LightYellow);
+    page.FloodFillAt(3, 0, palette::LightYellow);
+    page.FloodFillAt(0, 2, palette::LightYellow);
+    page.FloodFillAt(-2, -3, palette::LightYellow);
+    page.FloodFillAt(2, -3, palette::LightYellow);
     co_yield page.WaitForContinue();
 
     label(c, QStringLiteral("A"), 0, 6.5);
@@ -228,9 +228,9 @@ StepScript Construction29(ConstructionHost& page)
         const double angle = 17 * kPi / 10 - 4 * kPi * k / 5;
         red[k] = {0.85 * std::cos(angle), 0.85 * std::sin(angle)};
     }
-    c.setForeColor(QBColor(10));
+    c.setForeColor(palette::LightGreen);
     star(c, green);
-    c.setForeColor(QBColor(12));
+    c.setForeColor(palette::LightRed);
     star(c, red);
     page.FinishConstruction();
 }
@@ -250,7 +250,7 @@ StepScript Construction30(ConstructionHost& page)
         line(c, w[k], w[k + 1]);
     for (int k = 1; k <= 10; ++k)
         line(c, {0, 0}, w[k]);
-    page.FloodFillAt(0, 2, 14);
+    page.FloodFillAt(0, 2, palette::LightYellow);
     co_return;
 }
 

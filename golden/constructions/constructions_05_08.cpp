@@ -6,8 +6,8 @@
 // triangle on the height of another. World (-10, 10)-(10, -10); values are computed in double
 // precision and passed to the canvas as single-precision world coordinates. Constructions 7 and
 // 8 trace their arcs point by point from the circle's equation.
-#include "golden/arc_points.h"
-#include "golden/constructions.h"
+#include "golden/constructions/arc_points.h"
+#include "golden/constructions/constructions.h"
 
 #include <array>
 #include <cmath>
@@ -65,14 +65,14 @@ StepScript Construction5(ConstructionHost& page)
     c.Line(-6, 0, 6, 0);
     co_yield page.WaitForContinue();
 
-    c.LineB(float(-half), float(12 * std::sqrt(5.0) / 5), float(half), 0, QBColor(10));
+    c.LineB(float(-half), float(12 * std::sqrt(5.0) / 5), float(half), 0, palette::LightGreen);
     label(c, QStringLiteral("A"), -half - 0.2, -0.2);
     label(c, QStringLiteral("B"), half + 0.2, -0.2);
     label(c, QStringLiteral("P"), 6.2, -0.2);
     c.setDrawWidth(5);
-    c.PSet(float(-half), 0, QBColor(12));
-    c.PSet(float(half), 0, QBColor(12));
-    c.PSet(6, 0, QBColor(12));
+    c.PSet(float(-half), 0, palette::LightRed);
+    c.PSet(float(half), 0, palette::LightRed);
+    c.PSet(6, 0, palette::LightRed);
     // The pen stays at width 5 until the next construction starts.
     page.FinishConstruction();
 }
@@ -98,12 +98,12 @@ StepScript Construction6(ConstructionHost& page)
     side(21 * pi / 10, pi / 2);
     co_yield page.WaitForContinue();
 
-    side(pi / 2, 13 * pi / 10, QBColor(12));
-    side(pi / 2, 17 * pi / 10, QBColor(12));
+    side(pi / 2, 13 * pi / 10, palette::LightRed);
+    side(pi / 2, 17 * pi / 10, palette::LightRed);
     co_yield page.WaitForContinue();
 
     // The horizontal diagonal, at y = 6·sin(9π/10).
-    side(9 * pi / 10, 21 * pi / 10, QBColor(10));
+    side(9 * pi / 10, 21 * pi / 10, palette::LightGreen);
     label(c, QStringLiteral("A"), -6, 2.3);
     label(c, QStringLiteral("B"), 1.5, 2.3);
     label(c, QStringLiteral("C"), 5.8, 2.3);
@@ -137,7 +137,7 @@ StepScript Construction7(ConstructionHost& page)
     co_yield plotArcPoints(c, kArcs7[1], c.ForeColor(), kWeightArcsCP);
     // P, marked at a rounded place (exactly about (-5.58, 3.79)).
     c.setDrawWidth(5);
-    c.PSet(-5.55f, 3.85f, QBColor(12));
+    c.PSet(-5.55f, 3.85f, palette::LightRed);
     label(c, QStringLiteral("P"), -5.9, 4.4);
     co_yield page.WaitForContinue();
 
@@ -146,8 +146,8 @@ StepScript Construction7(ConstructionHost& page)
         co_yield plotArcPoints(c, kArcs7[i], c.ForeColor(), kWeightArcsBP);
     // The two crossings, at rounded places.
     c.setDrawWidth(5);
-    c.PSet(2.34f, 5.15f, QBColor(10));
-    c.PSet(-1.9f, -3.3f, QBColor(10));
+    c.PSet(2.34f, 5.15f, palette::LightGreen);
+    c.PSet(-1.9f, -3.3f, palette::LightGreen);
     co_yield page.WaitForContinue();
 
     // The line through the two crossings; the pen stays dotted until the next start.
@@ -155,7 +155,7 @@ StepScript Construction7(ConstructionHost& page)
     c.setDrawStyle(Canvas::Dot);
     c.Line(2.34f, 5.15f, -1.9f, -3.3f);
     c.setDrawWidth(5);
-    c.PSet(0.2f, 0.9f, QBColor(12));
+    c.PSet(0.2f, 0.9f, palette::LightRed);
     label(c, QStringLiteral("Q"), 0, 1.5);
     page.FinishConstruction();
 }
@@ -177,15 +177,15 @@ StepScript Construction8(ConstructionHost& page)
     label(c, QStringLiteral("C"), 6.4, -4.3);
     co_yield page.WaitForContinue();
 
-    c.Line(0, float(apex), float(ex), float(ey), QBColor(11));
-    c.Line(0, -4, float(ex), float(ey), QBColor(11));
-    c.Line(0, float(apex), 0, -4, QBColor(11));
+    c.Line(0, float(apex), float(ex), float(ey), palette::LightCyan);
+    c.Line(0, -4, float(ex), float(ey), palette::LightCyan);
+    c.Line(0, float(apex), 0, -4, palette::LightCyan);
     label(c, QStringLiteral("D"), 0, -4.3);
     label(c, QStringLiteral("E"), 9.2, 1.1);
     co_yield page.WaitForContinue();
 
     // Width 2, from A down to C, crossing DE at P.
-    co_yield plotArcPoints(c, kArcs8[0], QBColor(13), kWeightArcA8);
+    co_yield plotArcPoints(c, kArcs8[0], palette::LightMagenta, kWeightArcA8);
     label(c, QStringLiteral("P"), 6, -0.8);
     page.FinishConstruction();
 }

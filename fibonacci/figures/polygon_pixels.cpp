@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "fibonacci/polygon_pixels.h"
+#include "fibonacci/figures/polygon_pixels.h"
 
 #include <cmath>
 

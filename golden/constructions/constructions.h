@@ -5,7 +5,7 @@
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
 #include "canvas/step_script.h"
-#include "golden/construction_host.h"
+#include "golden/constructions/construction_host.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ inline constexpr int kConstructions = 38;
 // pausing at the page's gate (co_yield page.WaitForContinue()).
 using Construction = StepScript (*)(ConstructionHost& page);
 
-// The routine of construction n (1..38); nullptr for a number this version does not draw.
+// The routine of construction n (1..38); nullptr for a number no construction has.
 Construction constructionRoutine(int n);
 
 // The constructions, one source file per group.

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // The Fibonacci-word curves of FW1..FW6: a word of zeros and ones steers a pen on the unit grid.
-#include "fibonacci/fibonacci_word.h"
+#include "fibonacci/figures/fibonacci_word.h"
 
 #include "canvas/canvas.h"
 #include "canvas/palette.h"
-#include "fibonacci/figures.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/figures.h"
+#include "fibonacci/figures/stage.h"
 
 namespace lumedra::fibonacci {
 
@@ -117,7 +117,7 @@ void DrawFibonacciWord(FibonacciStage& stage, int n)
     c.Cls();
     const float half = float(FibonacciWordWorld(n));
     c.Scale(-half, half, half, -half);
-    c.setForeColor(QBColor(9));
+    c.setForeColor(palette::LightBlue);
     c.setDrawWidth(1);
     const std::vector<QPoint> path = FibonacciWordPath(n);
     for (size_t k = 1; k < path.size(); ++k)

@@ -5,7 +5,7 @@
 // and the seven golden rectangles they contain. World (-8, 8)-(8, -8); values are computed in
 // double precision and passed to the canvas as single-precision world coordinates.
 #include "canvas/counted_loop.h"
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 
 #include <cmath>
 
@@ -31,8 +31,8 @@ struct Figure {
 // A light yellow solid rectangle with its red outline, both with the pen width in force.
 void rectangle(Canvas& c, double x1, double y1, double x2, double y2)
 {
-    c.LineBF(float(x1), float(y1), float(x2), float(y2), QBColor(14));
-    c.LineB(float(x1), float(y1), float(x2), float(y2), QBColor(12));
+    c.LineBF(float(x1), float(y1), float(x2), float(y2), palette::LightYellow);
+    c.LineB(float(x1), float(y1), float(x2), float(y2), palette::LightRed);
 }
 
 // The seven circles and the six centres of the whole figure, over whatever lies beneath.

@@ -8,8 +8,8 @@
 // point; values are computed in double precision and passed to the canvas as single-precision
 // world coordinates.
 #include "canvas/counted_loop.h"
-#include "golden/compass_swing.h"
-#include "golden/constructions.h"
+#include "golden/constructions/compass_swing.h"
+#include "golden/constructions/constructions.h"
 
 #include <array>
 #include <cmath>
@@ -98,7 +98,7 @@ StepScript parabolaAndLine(ConstructionHost& page, Crossing f)
     c.setDrawWidth(1);
     for (double x : CountedLoop(-4, 4, 0.001)) {
         if (x * x < 8)
-            c.PSet(float(x), float(x * x), QBColor(9));
+            c.PSet(float(x), float(x * x), palette::LightBlue);
         co_yield Wait::tick(kGraphPointWork);
     }
     co_yield page.WaitForContinue();
@@ -106,20 +106,20 @@ StepScript parabolaAndLine(ConstructionHost& page, Crossing f)
     for (double x : CountedLoop(-4, 4, 0.001)) {
         const double y = f.g(x);
         if (y < 8 && y > -0.5)
-            c.PSet(float(x), float(y), QBColor(12));
+            c.PSet(float(x), float(y), palette::LightRed);
         co_yield Wait::tick(kGraphPointWork);
     }
     // The pen is still 1 pixel wide, so the vertical is dotted.
     c.setDrawStyle(Canvas::Dot);
     c.Line(float(f.root), float(f.gOfRoot), float(f.root), 0);
     c.setDrawWidth(5);
-    c.PSet(float(f.root), 0, QBColor(12));
+    c.PSet(float(f.root), 0, palette::LightRed);
     c.setDrawWidth(2);
     co_yield page.WaitForContinue();
 
     c.setDrawStyle(Canvas::Solid);
-    c.LineBF(0, 1, float(f.root), 0, QBColor(14));
-    c.LineB(0, 1, float(f.root), 0, QBColor(9));
+    c.LineBF(0, 1, float(f.root), 0, palette::LightYellow);
+    c.LineB(0, 1, float(f.root), 0, palette::LightBlue);
     page.FinishConstruction();
 }
 
@@ -129,7 +129,8 @@ struct Parabolas {
     std::array<double (*)(double x), 4> curve;
     std::array<double, 4> root;
 };
-constexpr std::array<int, 4> kParabolaColors = {11, 12, 9, 13};
+constexpr std::array<QRgb, 4> kParabolaColors = {palette::LightCyan, palette::LightRed,
+                                                 palette::LightBlue, palette::LightMagenta};
 
 // The four parabolas, cut off above y = 6, and a ball at each positive root. Drawn in one go
 // (about a millisecond), with no gate and no pause and the buttons left as they are: the script
@@ -145,12 +146,12 @@ StepScript parabolas(ConstructionHost& page, Parabolas f)
         for (size_t k = 0; k < 4; ++k) {
             const double y = f.curve[k](x);
             if (y < 6)
-                c.PSet(float(x), float(y), QBColor(kParabolaColors[k]));
+                c.PSet(float(x), float(y), kParabolaColors[k]);
         }
     }
     c.setDrawWidth(5);
     for (size_t k = 0; k < 4; ++k)
-        c.PSet(float(f.root[k]), 0, QBColor(kParabolaColors[k]));
+        c.PSet(float(f.root[k]), 0, kParabolaColors[k]);
     co_return;
 }
 
@@ -183,22 +184,22 @@ StepScript Construction22(ConstructionHost& page)
     Canvas& c = page.Picture1();
     const double L = std::sqrt(72.0);
     start(page);
-    c.LineB(-7, 3, -1, -3, QBColor(9));
-    c.LineB(-1, 3, 5, -3, QBColor(9));
+    c.LineB(-7, 3, -1, -3, palette::LightBlue);
+    c.LineB(-1, 3, 5, -3, palette::LightBlue);
     co_yield page.WaitForContinue();
 
     c.setDrawWidth(1);
     c.setDrawStyle(Canvas::Dot);
-    c.Line(-1, -3, -7, 3, QBColor(9));
+    c.Line(-1, -3, -7, 3, palette::LightBlue);
     c.setDrawStyle(Canvas::Solid);
     co_yield page.WaitForContinue();
 
     // From just right of the dotted radius (exactly -π/4) round to just past the base.
-    co_yield swingRadius(c, {-1, -3, L, -0.78, 1.57, 0.0001}, QBColor(9), kSwingRoundWork);
+    co_yield swingRadius(c, {-1, -3, L, -0.78, 1.57, 0.0001}, palette::LightBlue, kSwingRoundWork);
     co_yield page.WaitForContinue();
 
     c.setDrawWidth(3);
-    co_yield traceRectangleInDots(c, -7, -3, L - 1, 3, QBColor(12));
+    co_yield traceRectangleInDots(c, -7, -3, L - 1, 3, palette::LightRed);
     // The pen stays 3 wide, in copy mode.
     page.FinishConstruction();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
-#include "fibonacci/pascal_triangle.h"
+#include "fibonacci/figures/pascal_triangle.h"
 
 #include "faces/fonts.h"
 

@@ -4,6 +4,8 @@
 
 #include "canvas/step_script.h"
 
+#include <QRgb>
+
 class QImage;
 
 namespace lumedra {
@@ -14,7 +16,9 @@ namespace lumedra::golden {
 
 // What a construction of the golden-number page sees of the page: the canvas it draws on, the
 // stop-and-continue gate, the routines every construction shares, and the page's pictures and
-// bars by number. Nothing else of the page (no widget) reaches a construction.
+// bars by number. Nothing else of the page reaches a construction: the constructions are a
+// library of their own, which cannot see a widget (the page, Form1, is one host; the tests have
+// another, without widgets).
 //
 // World coordinates are those of the canvas's current scale; the page's default world is
 // (-10, 10)-(10, -10).
@@ -35,9 +39,9 @@ public:
     // The end of a construction: "Continuar" grey and disabled, the 38 buttons enabled.
     virtual void FinishConstruction() = 0;
 
-    // Fills the area around a world point of the default world with QBColor(colorIndex), as far
-    // as the colour under the point reaches (lines of other colours bound it).
-    virtual void FloodFillAt(float x, float y, int colorIndex) = 0;
+    // Fills the area around a world point of the default world with `color`, as far as the
+    // colour under the point reaches (lines of other colours bound it).
+    virtual void FloodFillAt(float x, float y, QRgb color) = 0;
 
     // The explanatory pictures Image2(0..42) beside the canvas.
     virtual void setExplanationVisible(int index, bool visible) = 0;
