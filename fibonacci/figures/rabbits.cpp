@@ -27,28 +27,15 @@ double unitsPerSecond(double distance)
     return std::min(kSlideUnitsPerSecond, std::abs(distance) / kMinMoveSeconds);
 }
 
-void setCoordinate(Axis axis, double v, Sprite* p, Sprite* q, Sprite* r)
-{
-    for (Sprite* picture : {p, q, r}) {
-        if (!picture)
-            continue;
-        if (axis == Axis::Left)
-            picture->setLeft(float(v));
-        else
-            picture->setTop(float(v));
-    }
-}
-
-// Slides one, two or three pictures together on one axis, from `from` to `to`: they all take
-// the same value, which moves by the time since the last frame and stops exactly at `to`.
-StepScript slide(Axis axis, double from, double to, Sprite* p, Sprite* q = nullptr,
-                 Sprite* r = nullptr)
+// A value that moves from `from` to `to` by the time since the last frame, at the pace of its
+// distance, and stops exactly at `to`; `apply` gets each value, `from` and `to` included.
+template <typename Apply> StepScript glide(double from, double to, Apply apply)
 {
     const double direction = to >= from ? 1 : -1;
     const double pace = unitsPerSecond(to - from);
     double v = from;
     for (;;) {
-        setCoordinate(axis, v, p, q, r);
+        apply(v);
         if (v == to)
             co_return;
         const double ms = co_yield Wait::frame();
@@ -56,6 +43,23 @@ StepScript slide(Axis axis, double from, double to, Sprite* p, Sprite* q = nullp
         if ((v - to) * direction >= 0)
             v = to;
     }
+}
+
+// Slides one, two or three pictures together on one axis, from `from` to `to`: they all take
+// the same value.
+StepScript slide(Axis axis, double from, double to, Sprite* p, Sprite* q = nullptr,
+                 Sprite* r = nullptr)
+{
+    return glide(from, to, [axis, p, q, r](double v) {
+        for (Sprite* picture : {p, q, r}) {
+            if (!picture)
+                continue;
+            if (axis == Axis::Left)
+                picture->setLeft(float(v));
+            else
+                picture->setTop(float(v));
+        }
+    });
 }
 
 // Brings a fertile pair back from the hutch: its Left slides from `from` to `to`, and while the
@@ -63,11 +67,7 @@ StepScript slide(Axis axis, double from, double to, Sprite* p, Sprite* q = nullp
 // until + 7 when the parent passes there, and the parent goes on alone.
 StepScript bringBack(Sprite* parent, Sprite* young, double from, double to, double until)
 {
-    const double direction = to >= from ? 1 : -1;
-    const double pace = unitsPerSecond(to - from);
-    double v = from;
-    bool following = v > until;
-    for (;;) {
+    return glide(from, to, [parent, young, until, following = from > until](double v) mutable {
         parent->setLeft(float(v));
         if (v > until) {
             young->setLeft(float(v + 7));
@@ -75,13 +75,15 @@ StepScript bringBack(Sprite* parent, Sprite* young, double from, double to, doub
             young->setLeft(float(until + 7));
             following = false;
         }
-        if (v == to)
-            co_return;
-        const double ms = co_yield Wait::frame();
-        v += direction * pace * ms / 1000.0;
-        if ((v - to) * direction >= 0)
-            v = to;
-    }
+    });
+}
+
+// A fertile pair goes from its place in the table up into the hutch: its Left slides from
+// `left` to the hutch's column, then its Top from `top` to the hutch.
+StepScript toHutch(Sprite* p, double left, double top, double hutchLeft = 43)
+{
+    co_yield slide(Axis::Left, left, hutchLeft, p);
+    co_yield slide(Axis::Top, top, 30, p);
 }
 
 // The lines from each pair to itself and to its young in the new row, (x1, y1, x2, y2) each,
@@ -136,8 +138,7 @@ StepScript Segment2(RabbitStage& page)
     b->place(50, 30);
     b->setShown(false);
     co_yield slide(Axis::Top, 20, 10, a);
-    co_yield slide(Axis::Left, -25, 43, a);
-    co_yield slide(Axis::Top, 20, 30, a);
+    co_yield toHutch(a, -25, 20);
     a->setShown(false);
     page.setTimerEnabled(2, false);
     page.setTimerEnabled(3, true);
@@ -174,8 +175,7 @@ StepScript Segment4(RabbitStage& page)
     b->place(25, 10);
     b->setShown(true);
     co_yield slide(Axis::Top, 10, 0, a, b);
-    co_yield slide(Axis::Left, -25, 43, a);
-    co_yield slide(Axis::Top, 20, 30, a);
+    co_yield toHutch(a, -25, 20);
     a->setShown(false);
     b->setShown(false);
     page.showStill(false, 4);
@@ -227,11 +227,9 @@ StepScript Segment7(RabbitStage& page)
 {
     Sprite* a = &page.sprite('A');
     Sprite* c = &page.sprite('C');
-    co_yield slide(Axis::Left, -25, 43, a);
-    co_yield slide(Axis::Top, 0, 30, a);
+    co_yield toHutch(a, -25, 0);
     a->setShown(false);
-    co_yield slide(Axis::Left, 25, 50, c);
-    co_yield slide(Axis::Top, 0, 30, c);
+    co_yield toHutch(c, 25, 0, 50);
     c->setShown(false);
     page.showStill(false, 7);
     page.setTimerEnabled(7, false);
@@ -268,20 +266,20 @@ StepScript Segment8(RabbitStage& page)
     drawLines(page, kLines8);
 }
 
-// A fertile pair goes from its place in the June row to the hutch.
-StepScript toHutch(Sprite* p, double left)
-{
-    co_yield slide(Axis::Left, left, 43, p);
-    co_yield slide(Axis::Top, -20, 30, p);
-    p->setShown(false);
-}
-
 // A fertile pair comes back from the hutch to the June row with its young (ImageB), which
-// stops 7 units right of `until`.
-StepScript backWithYoung(Sprite* parent, Sprite* young, double to, double until)
+// stops 7 units right of `until`; the young pair's still picture Image2(youngStill) then takes
+// its place.
+StepScript backWithYoung(RabbitStage& page, Sprite* parent, double to, double until, int youngStill)
 {
+    Sprite* young = &page.sprite('B');
+    parent->place(43, 30);
+    parent->setShown(true);
+    young->place(50, 30);
+    young->setShown(true);
     co_yield slide(Axis::Top, 43, -20, parent, young);
     co_yield bringBack(parent, young, 43, to, until);
+    young->setShown(false);
+    page.showStill(false, youngStill);
 }
 
 // June: everyone moves down; the three fertile pairs go to the hutch and come back in turn.
@@ -293,49 +291,28 @@ StepScript Segment9(RabbitStage& page)
     Sprite* d = &page.sprite('D');
     Sprite* e = &page.sprite('E');
     page.setMonthButtonEnabled(5, false);
-    a->place(-25, -10);
-    a->setShown(true);
-    co_yield slide(Axis::Top, -10, -20, a);
-    b->place(-5, -10);
-    b->setShown(true);
-    co_yield slide(Axis::Top, -10, -20, b);
-    page.showStill(false, 10);
-    c->place(5, -10);
-    c->setShown(true);
-    co_yield slide(Axis::Top, -10, -20, c);
-    d->place(25, -10);
-    d->setShown(true);
-    co_yield slide(Axis::Top, -10, -20, d);
-    e->place(45, -10);
-    e->setShown(true);
-    co_yield slide(Axis::Top, -10, -20, e);
-    page.showStill(false, 13);
+    // Each pair down one row in turn; the young pairs' stills show where B and E arrive.
+    const struct {
+        Sprite* pair;
+        double left;
+        int youngStill; // 0: none
+    } down[] = {{a, -25, 0}, {b, -5, 10}, {c, 5, 0}, {d, 25, 0}, {e, 45, 13}};
+    for (const auto& [pair, left, youngStill] : down) {
+        pair->place(float(left), -10);
+        pair->setShown(true);
+        co_yield slide(Axis::Top, -10, -20, pair);
+        if (youngStill)
+            page.showStill(false, youngStill);
+    }
 
-    co_yield toHutch(a, -25);
-    co_yield toHutch(c, 5);
-    co_yield toHutch(d, 25);
+    for (const auto& [pair, left] : {std::pair{a, -25.0}, {c, 5.0}, {d, 25.0}}) {
+        co_yield toHutch(pair, left, -20);
+        pair->setShown(false);
+    }
 
-    a->setShown(true);
-    b->place(50, 30);
-    co_yield backWithYoung(a, b, -25, -22);
-    b->setShown(false);
-    page.showStill(false, 9);
-
-    c->place(43, 30);
-    c->setShown(true);
-    b->place(50, 30);
-    b->setShown(true);
-    co_yield backWithYoung(c, b, 5, 8);
-    b->setShown(false);
-    page.showStill(false, 11);
-
-    d->place(43, 30);
-    d->setShown(true);
-    b->place(50, 30);
-    b->setShown(true);
-    co_yield backWithYoung(d, b, 25, 28);
-    b->setShown(false);
-    page.showStill(false, 12);
+    co_yield backWithYoung(page, a, -25, -22, 9);
+    co_yield backWithYoung(page, c, 5, 8, 11);
+    co_yield backWithYoung(page, d, 25, 28, 12);
 
     a->setShown(false);
     c->setShown(false);

@@ -32,51 +32,46 @@ void labelNumber(Canvas& c, int v, double x, double y)
     c.Print(double(v));
 }
 
-// The axes of 20 and 21 in the world (-5, 9)-(5, -1): x from -4 to 4, y from -0.5 to 8.5, with
-// arrowheads, marks and numbers at -3..3 on x (0 included) and 1..8 on y.
-void axes2021(Canvas& c)
-{
-    c.setDrawWidth(1);
-    c.Line(-4, 0, 4, 0);
-    c.Line(0, -0.5f, 0, 8.5f);
-    c.Line(-0.1f, 8.4f, 0, 8.5f);
-    c.Line(0.1f, 8.4f, 0, 8.5f);
-    c.Line(3.9f, -0.1f, 4, 0);
-    c.Line(3.9f, 0.1f, 4, 0);
-    c.setDrawWidth(4);
-    for (int i = -3; i <= 3; ++i) {
-        c.PSet(float(i), 0);
-        labelNumber(c, i, i - 0.1, -0.2);
-    }
-    for (int i = 1; i <= 8; ++i) {
-        c.PSet(0, float(i));
-        labelNumber(c, i, -0.3, i + 0.1);
-    }
-}
+// The axes of a graph: the x axis from xFrom to xTo and the y axis from yFrom to yTo, each with
+// an arrowhead at its end, and marks 4 pixels wide at the integers of xMarks and yMarks with
+// their numbers below the x axis and left of the y axis. The origin is numbered on the x axis
+// with the other marks, or (originApart) once, below and left of it, and on neither axis.
+struct Axes {
+    float xFrom, xTo, yFrom, yTo;
+    int xMarksFrom, xMarksTo;
+    double xNumberOffset; // the numbers stand at (i + xNumberOffset, -0.2)
+    int yMarksFrom, yMarksTo;
+    double yNumberX; // the numbers stand at (yNumberX, i + 0.1)
+    bool originApart;
+};
 
-// The axes of 23 and 24 in the world (-8, 8)-(8, -8): both from -7 to 7 with arrowheads, marks
-// at every integer, numbers at all but 0, and the origin numbered once.
-void axes2324(Canvas& c)
+// 20 and 21 in the world (-5, 9)-(5, -1): marks at -3..3 on x (0 included) and 1..8 on y.
+constexpr Axes kAxes2021{-4, 4, -0.5f, 8.5f, -3, 3, -0.1, 1, 8, -0.3, false};
+// 23 and 24 in the world (-8, 8)-(8, -8): marks at every integer of both.
+constexpr Axes kAxes2324{-7, 7, -7, 7, -7, 7, -0.2, -7, 7, -0.4, true};
+
+void drawAxes(Canvas& c, const Axes& a)
 {
     c.setDrawWidth(1);
-    c.Line(-7, 0, 7, 0);
-    c.Line(0, -7, 0, 7);
-    c.Line(-0.1f, 6.9f, 0, 7);
-    c.Line(0.1f, 6.9f, 0, 7);
-    c.Line(6.9f, -0.1f, 7, 0);
-    c.Line(6.9f, 0.1f, 7, 0);
+    c.Line(a.xFrom, 0, a.xTo, 0);
+    c.Line(0, a.yFrom, 0, a.yTo);
+    c.Line(-0.1f, float(a.yTo - 0.1), 0, a.yTo);
+    c.Line(0.1f, float(a.yTo - 0.1), 0, a.yTo);
+    c.Line(float(a.xTo - 0.1), -0.1f, a.xTo, 0);
+    c.Line(float(a.xTo - 0.1), 0.1f, a.xTo, 0);
     c.setDrawWidth(4);
-    for (int i = -7; i <= 7; ++i) {
+    for (int i = a.xMarksFrom; i <= a.xMarksTo; ++i) {
         c.PSet(float(i), 0);
-        if (i != 0)
-            labelNumber(c, i, i - 0.2, -0.2);
+        if (i != 0 || !a.originApart)
+            labelNumber(c, i, i + a.xNumberOffset, -0.2);
     }
-    for (int i = -7; i <= 7; ++i) {
+    for (int i = a.yMarksFrom; i <= a.yMarksTo; ++i) {
         c.PSet(0, float(i));
-        if (i != 0)
-            labelNumber(c, i, -0.4, i + 0.1);
+        if (i != 0 || !a.originApart)
+            labelNumber(c, i, a.yNumberX, i + 0.1);
     }
-    labelNumber(c, 0, -0.3, -0.1);
+    if (a.originApart)
+        labelNumber(c, 0, -0.3, -0.1);
 }
 
 // What 20 and 21 differ in: the line y = g(x) that meets the parabola y = x², its positive
@@ -94,7 +89,7 @@ StepScript parabolaAndLine(ConstructionHost& page, Crossing f)
     Canvas& c = page.Picture1();
     start(page);
     c.Scale(-5, 9, 5, -1);
-    axes2021(c);
+    drawAxes(c, kAxes2021);
     c.setDrawWidth(1);
     for (double x : CountedLoop(-4, 4, 0.001)) {
         if (x * x < 8)
@@ -140,7 +135,7 @@ StepScript parabolas(ConstructionHost& page, Parabolas f)
     Canvas& c = page.Picture1();
     page.ResetCanvas();
     c.Scale(-8, 8, 8, -8);
-    axes2324(c);
+    drawAxes(c, kAxes2324);
     c.setDrawWidth(1);
     for (double x : CountedLoop(-7, 7, 0.001)) {
         for (size_t k = 0; k < 4; ++k) {

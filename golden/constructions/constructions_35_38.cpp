@@ -24,25 +24,17 @@ constexpr int kEdgeBatch = 128;
 constexpr int kEdgeBatchWork = 64;
 constexpr int kCurveStepWork = 8;
 
-// A dense edge of construction 35's cube: dots in ForeColor along y at abscissa x.
-StepScript dotsAlongY(Canvas& c, double x, double from, double to, double step)
+// A dense edge of construction 35's cube: dots in ForeColor from `from` to `to` by `step`, along
+// y at abscissa `at` (Qt::Vertical) or along x at height `at` (Qt::Horizontal).
+StepScript denseEdge(Canvas& c, Qt::Orientation along, double at, double from, double to,
+                     double step)
 {
     int batch = 0;
-    for (double y : CountedLoop(from, to, step)) {
-        c.PSet(float(x), float(y));
-        if (++batch == kEdgeBatch) {
-            batch = 0;
-            co_yield Wait::tick(kEdgeBatchWork);
-        }
-    }
-}
-
-// A dense edge along x at height y.
-StepScript dotsAlongX(Canvas& c, double y, double from, double to, double step)
-{
-    int batch = 0;
-    for (double x : CountedLoop(from, to, step)) {
-        c.PSet(float(x), float(y));
+    for (double v : CountedLoop(from, to, step)) {
+        if (along == Qt::Vertical)
+            c.PSet(float(at), float(v));
+        else
+            c.PSet(float(v), float(at));
         if (++batch == kEdgeBatch) {
             batch = 0;
             co_yield Wait::tick(kEdgeBatchWork);
@@ -75,19 +67,8 @@ void labelIn(Canvas& c, QRgb color, const QString& text, double x, double y)
 
 // ---- the graphs of constructions 37 and 38 ------------------------------------------------------
 
-// Their common start: the canvas reset, the frame for -1..2 on both axes (black pen afterwards),
-// the buttons disabled and a 1-pixel pen.
-void trigonometricFrame(ConstructionHost& page)
-{
-    Canvas& c = page.Picture1();
-    page.ResetCanvas();
-    DrawGraphFrame(c, {-1, 2, -1, 2});
-    page.DisableConstructionButtons();
-    c.setDrawWidth(1);
-}
-
-// Their common end: "Phi" and "phi" beside the y axis, the crossing's x, the dotted guides from
-// the crossing x0 to 1.618 and 0.618 on the y axis, and the three marks in light red.
+// Their marks: "Phi" and "phi" beside the y axis (φ and 1/φ), the crossing's x, the dotted
+// guides from the crossing x0 to 1.618 and 0.618 on the y axis, and the three marks in light red.
 void goldenMarks(Canvas& c, float x0, const QString& xText, double textX, double textY)
 {
     c.setFontName(QStringLiteral("MS Sans Serif"));
@@ -119,15 +100,15 @@ StepScript Construction35(ConstructionHost& page)
     c.Scale(-12, 12, 12, -12);
     c.setDrawWidth(1);
     // The front face.
-    co_yield dotsAlongY(c, -8, 4, -8, -0.0001);
-    co_yield dotsAlongX(c, -8, -8, 4, 0.0001);
-    co_yield dotsAlongY(c, 4, -8, 4, 0.0001);
-    co_yield dotsAlongX(c, 4, 4, -8, -0.0001);
+    co_yield denseEdge(c, Qt::Vertical, -8, 4, -8, -0.0001);
+    co_yield denseEdge(c, Qt::Horizontal, -8, -8, 4, 0.0001);
+    co_yield denseEdge(c, Qt::Vertical, 4, -8, 4, 0.0001);
+    co_yield denseEdge(c, Qt::Horizontal, 4, 4, -8, -0.0001);
     // The visible receding edges and the back face's top and right edges.
     c.Line(-8, 4, -4, 8);
-    co_yield dotsAlongX(c, 8, -4, 8, 0.0001);
+    co_yield denseEdge(c, Qt::Horizontal, 8, -4, 8, 0.0001);
     c.Line(8, 8, 4, 4);
-    co_yield dotsAlongY(c, 8, 8, -4, -0.0001);
+    co_yield denseEdge(c, Qt::Vertical, 8, 8, -4, -0.0001);
     c.Line(8, -4, 4, -8);
 
     c.setDrawStyle(Canvas::Dot);
@@ -217,48 +198,80 @@ StepScript Construction36(ConstructionHost& page)
     co_return;
 }
 
-// Sine (light green), cosine (light blue), tangent (light red) and cosecant (light cyan) on
-// 0..1.4, the last two only below 1.8: where cos x = tan x, sin x = φ = 0.618... and
-// cosec x = Φ = 1.618..., at x0 = arcsin φ ≈ 0.666.
-StepScript Construction37(ConstructionHost& page)
+namespace {
+
+// What 37 and 38 differ in: the two curves drawn after the sine and the cosine, each with its
+// colour and kept below 1.8, and where the golden marks stand.
+struct TrigonometricGraph {
+    double (*third)(double x);
+    QRgb thirdColor;
+    double (*fourth)(double x);
+    QRgb fourthColor;
+    float crossing;   // x0, where the marks meet the x axis
+    const char* text; // x0 written beside it, at (textX, textY)
+    double textX;
+    double textY;
+};
+
+// Sine (light green), cosine (light blue) and the graph's two other curves on 0..1.4, growing
+// from left to right, in the frame for -1..2 on both axes, then the golden marks.
+StepScript trigonometricGraph(ConstructionHost& page, TrigonometricGraph g)
 {
     Canvas& c = page.Picture1();
-    trigonometricFrame(page);
+    page.ResetCanvas();
+    DrawGraphFrame(c, {-1, 2, -1, 2}); // the pen black afterwards
+    page.DisableConstructionButtons();
+    c.setDrawWidth(1);
     for (double x : CountedLoop(0, 1.4, 0.0001)) {
         c.PSet(float(x), float(std::sin(x)), palette::LightGreen);
         c.PSet(float(x), float(std::cos(x)), palette::LightBlue);
-        const double t = std::tan(x);
-        if (t < 1.8)
-            c.PSet(float(x), float(t), palette::LightRed);
-        const double cosec = 1 / std::sin(x); // +∞ at x = 0: no dot
-        if (cosec < 1.8)
-            c.PSet(float(x), float(cosec), palette::LightCyan);
+        if (const double y = g.third(x); y < 1.8)
+            c.PSet(float(x), float(y), g.thirdColor);
+        if (const double y = g.fourth(x); y < 1.8)
+            c.PSet(float(x), float(y), g.fourthColor);
         co_yield Wait::tick(kCurveStepWork);
     }
-    goldenMarks(c, 0.666f, QStringLiteral("0.66 rad"), 0.5, -0.06);
+    goldenMarks(c, g.crossing, QString::fromLatin1(g.text), g.textX, g.textY);
     page.EnableConstructionButtons();
 }
 
-// Sine (light green), cosine (light blue), secant (light cyan) and cotangent (light red) on
-// 0..1.4, the last two only below 1.8: where sin x = cot x, cos x = φ and sec x = Φ, at
-// x0 = arccos φ ≈ 0.904.
+double tangent(double x)
+{
+    return std::tan(x);
+}
+
+double cosecant(double x)
+{
+    return 1 / std::sin(x); // +∞ at x = 0: no dot
+}
+
+double secant(double x)
+{
+    return 1 / std::cos(x);
+}
+
+double cotangent(double x)
+{
+    return 1 / std::tan(x); // +∞ at x = 0: no dot
+}
+
+} // namespace
+
+// Sine, cosine, tangent (light red) and cosecant (light cyan) on 0..1.4, the last two only
+// below 1.8: where cos x = tan x, sin x = 1/φ = 0.618... and cosec x = φ = 1.618..., at
+// x0 = arcsin(1/φ) ≈ 0.666.
+StepScript Construction37(ConstructionHost& page)
+{
+    return trigonometricGraph(page, {&tangent, palette::LightRed, &cosecant, palette::LightCyan,
+                                     0.666f, "0.66 rad", 0.5, -0.06});
+}
+
+// Sine, cosine, secant (light cyan) and cotangent (light red) on 0..1.4, the last two only below
+// 1.8: where sin x = cot x, cos x = 1/φ and sec x = φ, at x0 = arccos(1/φ) ≈ 0.904.
 StepScript Construction38(ConstructionHost& page)
 {
-    Canvas& c = page.Picture1();
-    trigonometricFrame(page);
-    for (double x : CountedLoop(0, 1.4, 0.0001)) {
-        c.PSet(float(x), float(std::sin(x)), palette::LightGreen);
-        c.PSet(float(x), float(std::cos(x)), palette::LightBlue);
-        const double sec = 1 / std::cos(x);
-        if (sec < 1.8)
-            c.PSet(float(x), float(sec), palette::LightCyan);
-        const double cot = 1 / std::tan(x); // +∞ at x = 0: no dot
-        if (cot < 1.8)
-            c.PSet(float(x), float(cot), palette::LightRed);
-        co_yield Wait::tick(kCurveStepWork);
-    }
-    goldenMarks(c, 0.904f, QStringLiteral("0.904 rad"), 0.8, -0.08);
-    page.EnableConstructionButtons();
+    return trigonometricGraph(page, {&secant, palette::LightCyan, &cotangent, palette::LightRed,
+                                     0.904f, "0.904 rad", 0.8, -0.08});
 }
 
 } // namespace lumedra::golden
