@@ -70,7 +70,9 @@ int main(int argc, char* argv[])
         }
         const QString path = assets.filePath(file);
         assets.mkpath(QFileInfo(path).path());
-        if (lumedra::screenshots::difference(made.image, QImage(path), 0).isEmpty()) {
+        if (lumedra::screenshots::difference(made.image, QImage(path),
+                                             lumedra::screenshots::kIdentical)
+                .isEmpty()) {
             say(QStringLiteral("unchanged %1").arg(file));
             continue;
         }

@@ -156,6 +156,46 @@ void drawEdge(QPainter& painter, const QRect& r)
     painter.fillRect(QRect(e.right(), e.top(), 1, e.height()), kEdge);
 }
 
+// The pixels of `a` that match nothing in `b` (Likeness); the first one's place goes to `first`
+// unless it holds one already.
+qint64 unmatched(const QImage& a, const QImage& b, const Likeness& likeness, QPoint* first)
+{
+    qint64 count = 0;
+    const int r = likeness.reach;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = line[x];
+            // Each channel's span among the other picture's pixels within reach.
+            int low[4] = {255, 255, 255, 255};
+            int high[4] = {0, 0, 0, 0};
+            for (int v = std::max(0, y - r); v <= std::min(b.height() - 1, y + r); ++v) {
+                const QRgb* other = reinterpret_cast<const QRgb*>(b.constScanLine(v));
+                for (int u = std::max(0, x - r); u <= std::min(b.width() - 1, x + r); ++u) {
+                    const int q[4] = {qRed(other[u]), qGreen(other[u]), qBlue(other[u]),
+                                      qAlpha(other[u])};
+                    for (int k = 0; k < 4; ++k) {
+                        low[k] = std::min(low[k], q[k]);
+                        high[k] = std::max(high[k], q[k]);
+                    }
+                }
+            }
+            const int own[4] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+            bool matched = true;
+            for (int k = 0; k < 4; ++k) {
+                matched = matched && own[k] >= low[k] - likeness.level &&
+                          own[k] <= high[k] + likeness.level;
+            }
+            if (!matched) {
+                if (count == 0 && first->x() < 0)
+                    *first = QPoint(x, y);
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
 // A page's window scaled to fit the place, with its proportions, centred, edged in grey.
 QImage fitWindow(const QImage& window, QSize size)
 {
@@ -341,7 +381,7 @@ Made make(const Scene& scene, const QDir& assets)
     return made;
 }
 
-QString difference(const QImage& made, const QImage& stored, int tolerance)
+QString difference(const QImage& made, const QImage& stored, Likeness likeness)
 {
     if (stored.isNull())
         return QStringLiteral("is missing");
@@ -359,16 +399,15 @@ QString difference(const QImage& made, const QImage& stored, int tolerance)
     }
     const QImage a = made.convertToFormat(QImage::Format_ARGB32);
     const QImage b = stored.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max(
-                {std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                 std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
-            if (d > tolerance)
-                return QStringLiteral("differs at pixel (%1, %2)").arg(x).arg(y);
-        }
+    QPoint first(-1, -1);
+    const qint64 strays = unmatched(a, b, likeness, &first) + unmatched(b, a, likeness, &first);
+    const qint64 allowed = qint64(likeness.strays * a.width() * a.height());
+    if (strays > allowed) {
+        return QStringLiteral("differs in %1 pixels (%2 allowed), the first at (%3, %4)")
+            .arg(strays)
+            .arg(allowed)
+            .arg(first.x())
+            .arg(first.y());
     }
     return {};
 }

@@ -64,9 +64,23 @@ Made make(const Scene& scene, const QDir& assets);
 // the page. The instructions viewer reads it to lay the screenshot.
 inline constexpr char kPlaceKey[] = "Lumedra-Place";
 
-// Whether two pictures show the same: the same size and place, and no channel of any pixel more
-// than `tolerance` apart (smooth scaling may round differently from one processor to another).
-// Returns the first difference in words, or an empty string.
-QString difference(const QImage& made, const QImage& stored, int tolerance = 3);
+// How alike two pictures must be to show the same. Text is laid out and smoothed a little
+// differently by another version of the font libraries, and smooth scaling rounds differently
+// from one processor to another: an edge may move by a pixel or two and its shades change. So a
+// pixel of either picture matches when, within `reach` pixels of its place in the other, the
+// other's colours span its own (each channel, give or take `level`); and up to `strays` of the
+// pixels (a share of them) may match nothing. A stale picture (another figure, a moved control, a
+// changed colour) leaves whole lines and areas without a match.
+struct Likeness {
+    int reach = 2;
+    int level = 40;
+    double strays = 0.002;
+};
+// Every pixel the same.
+inline constexpr Likeness kIdentical{0, 0, 0};
+
+// Whether two pictures show the same: the same size and place, and their pixels alike. Returns
+// the difference in words, or an empty string.
+QString difference(const QImage& made, const QImage& stored, Likeness likeness = {});
 
 } // namespace lumedra::screenshots
