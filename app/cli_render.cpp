@@ -36,10 +36,8 @@ struct Rendered {
 
 Rendered renderGolden(int n, int gate, double scale)
 {
-    if (n < 1 || n > golden::Form1::kConstructions)
+    if (n < 1 || n > golden::kConstructions)
         return {{}, QStringLiteral("não há construção %1 (1 a 38)").arg(n)};
-    if (!golden::Form1::drawsConstruction(n))
-        return {{}, QStringLiteral("a construção %1 ainda não é desenhada nesta versão").arg(n)};
 
     golden::Form1 page(StepRunner::Speed::Instant, scale);
     StepRunner& runner = page.runner();

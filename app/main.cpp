@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     if (auto status = lumedra::app::runCommandLine(argc, argv))
         return *status;
-    lumedra::app::setUpLocale();
+    const lumedra::app::ReadersLocale readers = lumedra::app::setUpLocale();
     QApplication app(argc, argv);
-    return lumedra::app::runProgram(app);
+    return lumedra::app::runProgram(app, readers);
 }

@@ -21,12 +21,6 @@ namespace lumedra::app {
 
 namespace {
 
-// LC_ALL as the reader had it, while the environment says pt_PT for Qt to read, and the C
-// library's numbers as the reader had them.
-std::optional<QByteArray> g_readersLcAll;
-QByteArray g_readersNumeric;
-bool g_lcAllChanged = false;
-
 bool isPlainC(const char* locale)
 {
     return !locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
@@ -34,18 +28,18 @@ bool isPlainC(const char* locale)
 
 } // namespace
 
-void setUpLocale()
+ReadersLocale setUpLocale()
 {
     std::setlocale(LC_ALL, ""); // the reader's own locale, and the character set of file names
-    g_readersNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    g_readersLcAll = qEnvironmentVariableIsSet("LC_ALL")
-                         ? std::optional<QByteArray>(qgetenv("LC_ALL"))
-                         : std::nullopt;
-    g_lcAllChanged = true;
+    ReadersLocale readers;
+    readers.numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (qEnvironmentVariableIsSet("LC_ALL"))
+        readers.lcAll = qgetenv("LC_ALL");
     // When the application is built, Qt reads its system locale from here, and the C library
     // is set from here once more: where pt_PT.UTF-8 is not installed it refuses it and keeps
     // the locale it had, the reader's.
     qputenv("LC_ALL", "pt_PT.UTF-8");
+    return readers;
 }
 
 void setUpMessages()
@@ -67,20 +61,19 @@ void installQtTranslations()
         delete translator;
 }
 
-void setUpApplication(QApplication& app)
+void setUpApplication(QApplication& app, const std::optional<ReadersLocale>& readers)
 {
     Q_UNUSED(app);
-    if (g_lcAllChanged) {
+    if (readers) {
         (void)QLocale::system(); // read by now; read here at the latest, while LC_ALL says pt_PT
         // Programs started from here (the print system's) get the reader's locale back.
-        if (g_readersLcAll)
-            qputenv("LC_ALL", *g_readersLcAll);
+        if (readers->lcAll)
+            qputenv("LC_ALL", *readers->lcAll);
         else
             qunsetenv("LC_ALL");
         // Where pt_PT.UTF-8 is installed the C library took it: its numbers stay the reader's,
         // as the canvas writes them with printf.
-        std::setlocale(LC_NUMERIC, g_readersNumeric.constData());
-        g_lcAllChanged = false;
+        std::setlocale(LC_NUMERIC, readers->numeric.constData());
     }
     setUpMessages();
     QApplication::setApplicationName(QStringLiteral("Lumedra"));
@@ -98,9 +91,9 @@ void setUpApplication(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("pt.lumedra.Lumedra"));
 }
 
-int runProgram(QApplication& app)
+int runProgram(QApplication& app, const std::optional<ReadersLocale>& readers)
 {
-    setUpApplication(app);
+    setUpApplication(app, readers);
     QSettings settings; // the reader's choices, kept between runs
     Navigator navigator(&settings);
     navigator.start();

@@ -87,8 +87,8 @@ Canvas::Canvas(QSize innerPixels, double scale)
                     int(std::lround(innerPixels.height() * std::max(scale, 1.0)))),
               QImage::Format_RGB32),
       m_logicalSize(innerPixels), m_scale(std::max(scale, 1.0)), m_width(m_image.width()),
-      m_height(m_image.height()), m_foreColor(QBColor(0)), m_backColor(QBColor(15)),
-      m_fillColor(QBColor(0)), m_fontName(QStringLiteral("MS Sans Serif"))
+      m_height(m_image.height()), m_foreColor(palette::Black), m_backColor(palette::White),
+      m_fillColor(palette::Black), m_fontName(QStringLiteral("MS Sans Serif"))
 {
     // Text sizes in points come out in device pixels through the image's resolution.
     const int dotsPerMeter = int(std::lround(kDotsPerMeter96 * m_scale));

@@ -49,7 +49,7 @@ GraphFrame DrawGraphFrame(Canvas& c, const GraphBounds& b)
     c.Cls();
     c.setDrawStyle(Canvas::Solid);
     c.setDrawWidth(1);
-    c.setForeColor(QBColor(0));
+    c.setForeColor(palette::Black);
     if (b.xMin == b.xMax || b.yMin == b.yMax)
         return {};
 

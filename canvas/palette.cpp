@@ -7,10 +7,10 @@ namespace lumedra {
 QRgb QBColor(int index)
 {
     static constexpr QRgb kPalette[16] = {
-        RGB(0, 0, 0),       RGB(0, 0, 128),   RGB(0, 128, 0),   RGB(0, 128, 128),
-        RGB(128, 0, 0),     RGB(128, 0, 128), RGB(128, 128, 0), RGB(192, 192, 192),
-        RGB(128, 128, 128), RGB(0, 0, 255),   RGB(0, 255, 0),   RGB(0, 255, 255),
-        RGB(255, 0, 0),     RGB(255, 0, 255), RGB(255, 255, 0), RGB(255, 255, 255),
+        palette::Black,    palette::Blue,         palette::Green,       palette::Cyan,
+        palette::Red,      palette::Magenta,      palette::Brown,       palette::LightGrey,
+        palette::Grey,     palette::LightBlue,    palette::LightGreen,  palette::LightCyan,
+        palette::LightRed, palette::LightMagenta, palette::LightYellow, palette::White,
     };
     return kPalette[index & 15];
 }

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #include "canvas/step_runner.h"
 
+#include "canvas/step_clock.h"
+
+#include <QElapsedTimer>
+
 #include <exception>
 
 namespace lumedra {
@@ -24,6 +28,17 @@ constexpr qint64 kTurnBudgetNs = 10'000'000;
 // What an instant runner reports as the time since the last frame: long enough for any
 // animation that steps by elapsed time to reach its end.
 constexpr double kInstantFrameMs = 1e9;
+
+// The system's monotonic clock, whose waits are real.
+class SystemClock final : public StepClock {
+public:
+    SystemClock() { m_since.start(); }
+    qint64 nsecs() const override { return m_since.nsecsElapsed(); }
+    int realDelayMs(int ms) override { return ms; }
+
+private:
+    QElapsedTimer m_since;
+};
 } // namespace
 
 StepRunner::StepRunner(Speed speed, QObject* parent) : QObject(parent), m_speed(speed)
@@ -37,6 +52,18 @@ StepRunner::~StepRunner()
 {
     m_timer.stop();
     m_script.reset();
+}
+
+StepClock& StepRunner::clock() const
+{
+    static SystemClock system;
+    return m_clock ? *m_clock : system;
+}
+
+void StepRunner::setClock(StepClock* clock)
+{
+    m_clock = clock;
+    m_lastYieldNs = this->clock().nsecs();
 }
 
 void StepRunner::setSpeed(Speed speed)
@@ -75,7 +102,7 @@ void StepRunner::start(StepScript script)
         return;
     }
     m_script = std::move(script);
-    m_sinceYield.start();
+    m_lastYieldNs = clock().nsecs();
     run();
 }
 
@@ -103,7 +130,7 @@ void StepRunner::continuePressed()
 
 void StepRunner::scheduleAfter(int ms)
 {
-    m_timer.start(ms);
+    m_timer.start(clock().realDelayMs(ms));
 }
 
 void StepRunner::fail(const QString& what)
@@ -121,15 +148,14 @@ void StepRunner::run()
     if (m_inRun || !m_script)
         return;
     m_inRun = true;
-    QElapsedTimer turn;
-    turn.start();
+    const qint64 turnStart = clock().nsecs();
     int work = 0;
     // Drawn at once: at instant speed, to finish a step, or up to the gate a replay stops at.
     auto instant = [this] {
         return m_speed == Speed::Instant || m_finishStep || m_gates < m_replayTo;
     };
     const double pace = paceOf(m_speed);
-    double elapsed = double(m_sinceYield.nsecsElapsed()) / 1e6 * pace;
+    double elapsed = double(clock().nsecs() - m_lastYieldNs) / 1e6 * pace;
 
     while (m_script) {
         bool alive = false;
@@ -142,7 +168,7 @@ void StepRunner::run()
             fail(QStringLiteral("unknown exception"));
             return;
         }
-        m_sinceYield.start();
+        m_lastYieldNs = clock().nsecs();
         elapsed = 0;
         if (m_abandonPending) {
             m_abandonPending = false;
@@ -164,7 +190,7 @@ void StepRunner::run()
             if (instant())
                 continue;
             work += w.amount;
-            if (work < m_workPerFrame * pace && turn.nsecsElapsed() < kTurnBudgetNs)
+            if (work < m_workPerFrame * pace && clock().nsecs() - turnStart < kTurnBudgetNs)
                 continue;
             scheduleAfter(kFrameMs);
             m_inRun = false;

@@ -6,11 +6,12 @@
 #include "canvas/step_script.h"
 #endif
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 namespace lumedra {
+
+class StepClock;
 
 // Runs one step script at a time on the event loop, resuming it when what it waits for has
 // happened: the reader's "Continuar" (continuePressed), the next frame, or the end of a pause.
@@ -34,6 +35,9 @@ namespace lumedra {
 // Starting another script, abandon(), or destroying the runner destroys the running script:
 // nothing of it draws again. A script that throws is abandoned where it threw, and the runner
 // reports it (failed); nothing is thrown out of the event loop.
+//
+// The runner keeps time by the system's clock, or by another (setClock), such as one on which
+// frames and pauses pass at once: the pacing is the same, turn by turn, without the waits.
 class StepRunner : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +51,9 @@ public:
     Speed speed() const { return m_speed; }
     void setWorkPerFrame(int work) { m_workPerFrame = work > 0 ? work : 1; }
     int workPerFrame() const { return m_workPerFrame; }
+
+    // The clock the runner paces by; nullptr: the system's. The runner does not own it.
+    void setClock(StepClock* clock);
 
     // Pass every gate at once, as if "Continuar" were pressed (headless rendering).
     void setAutoContinue(bool on) { m_autoContinue = on; }
@@ -84,11 +91,13 @@ private:
     void run();
     void fail(const QString& what);
     void scheduleAfter(int ms);
+    StepClock& clock() const;
 
     StepScript m_script;
     StepScript m_next; // a script started from inside the running one
     QTimer m_timer;
-    QElapsedTimer m_sinceYield;
+    StepClock* m_clock = nullptr; // nullptr: the system's
+    qint64 m_lastYieldNs = 0;     // when the script last yielded, on the clock
     Speed m_speed;
     int m_workPerFrame = 2400;
     bool m_autoContinue = false;

@@ -5,8 +5,9 @@
 # the same Qt headers (a 90-line page source is 146 000 lines once preprocessed), so they are
 # compiled once, in lumedra_precompiled, and every library and program that links Qt Widgets,
 # directly or through our libraries, reuses them. The layers below the widgets (the
-# interpreter, the canvas, the RTF reader, files, faces) get none: they must not see widget
-# headers. -DLUMEDRA_PRECOMPILED_HEADERS=OFF builds without them.
+# interpreter, the canvas, the RTF reader, files, faces, the constructions and the Fibonacci
+# figures) get none: they must not see widget headers (for the last two, a test shows it:
+# cmake/SeesNoWidgets.cmake). -DLUMEDRA_PRECOMPILED_HEADERS=OFF builds without them.
 option(LUMEDRA_PRECOMPILED_HEADERS "Compile the common Qt headers once" ON)
 
 # True in OUT when TARGET links Qt6::Widgets, directly or through the libraries it links.

@@ -6,9 +6,9 @@
 #include "canvas/palette.h"
 #include "drawing/canvas_view.h"
 #include "faces/fonts.h"
-#include "fibonacci/figures.h"
-#include "fibonacci/pascal_triangle.h"
-#include "fibonacci/rabbits.h"
+#include "fibonacci/figures/figures.h"
+#include "fibonacci/figures/pascal_triangle.h"
+#include "fibonacci/figures/rabbits.h"
 #include "fibonacci/world_picture.h"
 #include "ui/labels.h"
 #include "ui/line_shape.h"
@@ -686,7 +686,7 @@ void Form3::Botao_Click(int i)
     // Another tab may have changed the world since the page was loaded.
     Canvas& canvas = Picture1();
     canvas.Scale(-40, 40, 60, -30);
-    canvas.setForeColor(QBColor(9));
+    canvas.setForeColor(palette::LightBlue);
     canvas.setDrawWidth(3);
     // The month's text, number and name; its first segment starts.
     m_image3[size_t(i - 1)]->hide();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/drawing_page.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/stage.h"
 
 #include <array>
 #include <vector>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
-#include "fibonacci/sprite.h"
+#include "fibonacci/figures/sprite.h"
 #include "ui/picture_box.h"
 
 namespace lumedra::drawing {

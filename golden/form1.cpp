@@ -7,7 +7,7 @@
 #include "drawing/canvas_view.h"
 #include "drawing/full_screen_view.h"
 #include "faces/fonts.h"
-#include "golden/constructions.h"
+#include "golden/constructions/construction_canvas.h"
 #include "ui/labels.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-
-#include <cmath>
 
 namespace lumedra::golden {
 
@@ -52,8 +50,6 @@ constexpr drawing::DrawingPage::MenuEntry kMenu[] = {
 };
 
 } // namespace
-
-static_assert(Form1::kConstructions == kConstructions);
 
 Form1::Form1(StepRunner::Speed speed, double canvasScale, QWidget* parent)
     : drawing::DrawingPage(QStringLiteral("NÚMERO DE OURO"), QPoint(45, 675), QSize(15240, 10710),
@@ -121,8 +117,10 @@ void Form1::buildLayout()
         int width;
         QRgb color;
     };
-    const Bar bars[4] = {
-        {0, 0, 0}, {4500, 2, QBColor(12)}, {2625, 2, QBColor(10)}, {7125, 1, QBColor(9)}};
+    const Bar bars[4] = {{0, 0, 0},
+                         {4500, 2, palette::LightRed},
+                         {2625, 2, palette::LightGreen},
+                         {7125, 1, palette::LightBlue}};
     for (int k = 1; k <= 3; ++k) {
         m_shapes[size_t(k)] = new ui::LineShape(Qt::Horizontal, px(bars[k].lengthTw), bars[k].width,
                                                 QColor::fromRgb(bars[k].color), view);
@@ -203,15 +201,7 @@ void Form1::ResetCanvas()
         setShapeVisible(k, false);
     m_image1->hide();
     setCanvasVisible(true);
-    Canvas& canvas = Picture1();
-    canvas.Cls();
-    canvas.setForeColor(QBColor(9));
-    canvas.setDrawStyle(Canvas::Solid);
-    canvas.setDrawWidth(2);
-    canvas.setFillStyle(Canvas::FillTransparent);
-    canvas.setDrawMode(Canvas::CopyPen);
-    canvas.Scale(-10, 10, 10, -10);
-    canvas.setFontBold(true);
+    resetConstructionCanvas(Picture1());
 }
 
 void Form1::DisableConstructionButtons()
@@ -236,7 +226,6 @@ Wait Form1::WaitForContinue()
 {
     setContinuarFace(true);
     m_continuar->setEnabled(true);
-    m_continuePressed = false;
     return Wait::forContinue();
 }
 
@@ -261,21 +250,12 @@ void Form1::setContinuarFace(bool yellow)
 
 QPoint Form1::WorldToPixel(double x, double y) const
 {
-    // std::nearbyint rounds halves to even in the default rounding mode.
-    const double px = (m_canvasPixelWidth / 20.0) * (x + 10.0);
-    const double py = (-m_canvasPixelHeight / 20.0) * (y - 10.0);
-    return {int(std::nearbyint(px)), int(std::nearbyint(py))};
+    return fillPixelOf(QSizeF(m_canvasPixelWidth, m_canvasPixelHeight), x, y);
 }
 
-void Form1::FloodFillAt(float x, float y, int colorIndex)
+void Form1::FloodFillAt(float x, float y, QRgb color)
 {
-    Canvas& canvas = Picture1();
-    canvas.setFillStyle(Canvas::FillSolid);
-    canvas.setFillColor(QBColor(colorIndex));
-    const QPoint start = WorldToPixel(x, y);
-    const QRgb surface = canvas.Point(x, y);
-    canvas.FloodFillPixels(canvas.deviceOf(start), surface);
-    canvas.setFillStyle(Canvas::FillTransparent);
+    floodFillAt(Picture1(), QSizeF(m_canvasPixelWidth, m_canvasPixelHeight), x, y, color);
 }
 
 void Form1::setExplanationVisible(int index, bool visible)
@@ -338,11 +318,6 @@ void Form1::setShapeVisible(int k, bool visible)
         shape->setVisible(visible);
 }
 
-bool Form1::drawsConstruction(int n)
-{
-    return constructionRoutine(n) != nullptr;
-}
-
 int Form1::explanationOf(int n)
 {
     if (n == 37)
@@ -361,7 +336,6 @@ void Form1::Command9_Click(int n)
 
 void Form1::Continuar_Click()
 {
-    m_continuePressed = true;
     runner().continuePressed();
 }
 
@@ -373,14 +347,7 @@ void Form1::startConstruction(int n, int atGate)
     HideExplanations();
     m_label3->setText(QString::number(n));
     setExplanationVisible(explanationOf(n), true);
-    if (Construction routine = constructionRoutine(n)) {
-        runner().startAtGate(routine(*this), atGate);
-    } else {
-        // A construction not drawn by this version of the program: a blank canvas under its
-        // number, rather than the figure of another construction.
-        runner().abandon();
-        ResetCanvas();
-    }
+    runner().startAtGate(constructionRoutine(n)(*this), atGate);
 }
 
 // ---- in front of a class -------------------------------------------------------------------
@@ -404,7 +371,7 @@ void Form1::goOn()
 
 void Form1::goBack()
 {
-    if (!m_onView || !drawsConstruction(m_onView))
+    if (!m_onView)
         return;
     // Waiting at a gate: the gate before. While a step draws: the gate it started from. After
     // the end: the last gate. Nothing comes before the first gate.

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "drawing/drawing_page.h"
-#include "golden/construction_host.h"
+#include "golden/constructions/construction_host.h"
+#include "golden/constructions/constructions.h"
 
 #include <array>
 #include <memory>
@@ -44,7 +45,6 @@ namespace lumedra::golden {
 class Form1 : public drawing::DrawingPage, public ConstructionHost {
     Q_OBJECT
 public:
-    static constexpr int kConstructions = 38;
     static constexpr int kExplanations = 43; // Image2(0..42)
 
     // speed: how the page's figures are paced; canvasScale: the resolution of its canvas (device
@@ -53,8 +53,6 @@ public:
                    QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Whether this version of the program draws construction n.
-    static bool drawsConstruction(int n);
     // The picture of construction n: Image2(n), or (41) for 37 and (42) for 38.
     static int explanationOf(int n);
 
@@ -110,7 +108,7 @@ private:
     void EnableConstructionButtons() override;
     Wait WaitForContinue() override;
     void FinishConstruction() override;
-    void FloodFillAt(float x, float y, int colorIndex) override;
+    void FloodFillAt(float x, float y, QRgb color) override;
     void setExplanationVisible(int index, bool visible) override;
     void placeShape(int k, float left, float top) override;
     void setShapeVisible(int k, bool visible) override;
@@ -134,9 +132,8 @@ private:
     std::vector<QShortcut*> m_shortcuts; // the presenter's keys
     std::unique_ptr<Form1> m_replica;    // in full screen: the page that draws there
     std::unique_ptr<drawing::FullScreenView> m_fullScreen;
-    bool m_continuePressed = false; // ContinuePressed: set by "Continuar", cleared by the gate
-    float m_canvasPixelWidth = 0;   // CanvasPixelWidth, CanvasPixelHeight: the canvas's inner
-    float m_canvasPixelHeight = 0;  // size in pixels, read at load for the flood fill
+    float m_canvasPixelWidth = 0;  // CanvasPixelWidth, CanvasPixelHeight: the canvas's inner
+    float m_canvasPixelHeight = 0; // size in pixels, read at load for the flood fill
 };
 
 } // namespace lumedra::golden

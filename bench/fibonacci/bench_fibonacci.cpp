@@ -11,8 +11,8 @@
 // Run: build/bench/fibonacci/bench_fibonacci
 #include "canvas/canvas.h"
 #include "canvas/step_runner.h"
+#include "fibonacci/figures/pascal_triangle.h"
 #include "fibonacci/form3.h"
-#include "fibonacci/pascal_triangle.h"
 #include "golden/form1.h"
 
 #include <QApplication>

@@ -97,10 +97,6 @@ double dotsOf(int n)
 void BM_Construction(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    if (!Form1::drawsConstruction(n)) {
-        state.SkipWithError("not drawn by this version");
-        return;
-    }
     Form1 page(StepRunner::Speed::Instant);
     page.runner().setAutoContinue(true);
     for (auto _ : state) {
@@ -123,9 +119,7 @@ void BM_AllConstructions(benchmark::State& state)
     int drawn = 0;
     for (auto _ : state) {
         drawn = 0;
-        for (int n = 1; n <= Form1::kConstructions; ++n) {
-            if (!Form1::drawsConstruction(n))
-                continue;
+        for (int n = 1; n <= kConstructions; ++n) {
             page.Command9_Click(n);
             benchmark::DoNotOptimize(page.Picture1().image().constBits());
             ++drawn;

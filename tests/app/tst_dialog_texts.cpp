@@ -339,9 +339,9 @@ void TestDialogTexts::figureDialogs()
 // The program's own start: the locale first, then the application, then its set-up.
 int main(int argc, char** argv)
 {
-    lumedra::app::setUpLocale();
+    const lumedra::app::ReadersLocale readers = lumedra::app::setUpLocale();
     QApplication app(argc, argv);
-    lumedra::app::setUpApplication(app);
+    lumedra::app::setUpApplication(app, readers);
     TestDialogTexts test;
     return QTest::qExec(&test, argc, argv);
 }

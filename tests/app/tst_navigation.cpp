@@ -165,7 +165,7 @@ private slots:
         QVERIFY(isBlank(fresh));
         QVERIFY(control<QLabel>(fresh, QStringLiteral("Label3"))->text().isEmpty());
         QVERIFY(!control<QPushButton>(fresh, QStringLiteral("Continuar"))->isEnabled());
-        for (int n = 1; n <= golden::Form1::kConstructions; ++n)
+        for (int n = 1; n <= golden::kConstructions; ++n)
             QVERIFY(control<QPushButton>(fresh, QStringLiteral("Command9"), n)->isEnabled());
         for (int i = 0; i < golden::Form1::kExplanations; ++i)
             QVERIFY(control<ui::PictureBox>(fresh, QStringLiteral("Image2"), i)->isHidden());

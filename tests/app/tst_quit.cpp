@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -162,11 +163,17 @@ private:
 class TestQuit : public QObject {
     Q_OBJECT
 
-    // Runs the program with the driver's steps in a fresh working folder; returns its exit
-    // status, or -1 when it is still running `graceMs` after the last step could have run.
+    // Runs the program with the driver's steps in a fresh working folder, its settings in a
+    // fresh folder inside it (never the reader's: a saved speed would change its pace); returns
+    // its exit status, or -1 when it is still running once its time (8 s, and 0.4 s a step) is
+    // up.
     static int runChild(const QStringList& steps, const QString& folder, QByteArray* out)
     {
         QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QDir(folder).filePath(QStringLiteral("settings")));
+        child.setProcessEnvironment(environment);
         child.setWorkingDirectory(folder);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(), QStringList{"--child"} + steps);

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
+using lumedra::screenshots::difference;
 using lumedra::screenshots::Made;
 using lumedra::screenshots::Scene;
 
@@ -59,24 +61,18 @@ private slots:
     }
 
     // What the program makes now is what is committed: a page, a figure or a place that changed
-    // since makes it stale. A picture that waits for a figure not drawn yet must not exist.
+    // since makes it stale.
     void scenes()
     {
         QFETCH(QString, file);
         const Made made = lumedra::screenshots::make(*sceneOf(file), kAssets);
         QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
         const QString path = kAssets.filePath(file);
-        if (!made.notYet.isEmpty()) {
-            QVERIFY2(!QFile::exists(path),
-                     qPrintable(QStringLiteral("%1 exists, but %2").arg(file, made.notYet)));
-            QSKIP(qPrintable(made.notYet));
-        }
         const QImage stored(path);
-        const QString difference = lumedra::screenshots::difference(made.image, stored);
-        QVERIFY2(difference.isEmpty(),
-                 qPrintable(QStringLiteral("%1 %2: run build/tools/screenshots/"
-                                           "lumedra-screenshots %1")
-                                .arg(file, difference)));
+        const QString unlike = difference(made.image, stored);
+        QVERIFY2(unlike.isEmpty(), qPrintable(QStringLiteral("%1 %2: run build/tools/screenshots/"
+                                                             "lumedra-screenshots %1")
+                                                  .arg(file, unlike)));
         // Not blank: the figure or the page takes a fair share of it.
         QVERIFY2(inkPixels(stored) > stored.width() * stored.height() / 50,
                  qPrintable(QStringLiteral("only %1 pixels of ink").arg(inkPixels(stored))));
@@ -87,8 +83,58 @@ private slots:
         QCOMPARE(resource.readAll(), committed.readAll());
     }
 
-    // The title page shows every picture that is made, in the control it was made for, and the
-    // credits line always.
+    // The comparison lets pass what another version of the font libraries changes (an edge
+    // moved by a pixel, its shades) and fails a stale picture: another figure in the same place,
+    // the figure moved further, a colour changed.
+    void comparisonSeesFiguresNotShades()
+    {
+        const QString file = QStringLiteral("title/image6.png"); // construction 12
+        const QImage stored = QImage(kAssets.filePath(file)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!stored.isNull());
+        // The picture inside its edge moved by (dx, dy), the edge where it was.
+        const auto moved = [&stored](int dx, int dy) {
+            QImage out = stored;
+            QPainter painter(&out);
+            painter.setClipRect(stored.rect().adjusted(2, 2, -2, -2));
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(dx, dy, stored);
+            return out;
+        };
+        QCOMPARE(difference(moved(1, 0), stored), QString());
+        QCOMPARE(difference(moved(-1, 1), stored), QString());
+        // Shades changed: every channel a little off.
+        QImage shaded = stored;
+        for (int y = 0; y < shaded.height(); ++y) {
+            for (int x = 0; x < shaded.width(); ++x) {
+                const QRgb p = shaded.pixel(x, y);
+                shaded.setPixel(x, y,
+                                qRgba(qMax(0, qRed(p) - 24), qMax(0, qGreen(p) - 24),
+                                      qMax(0, qBlue(p) - 24), qAlpha(p)));
+            }
+        }
+        QCOMPARE(difference(shaded, stored), QString());
+
+        QVERIFY(!difference(moved(4, 0), stored).isEmpty());
+        QVERIFY(!difference(moved(0, -3), stored).isEmpty());
+        // Construction 13 where 12 belongs.
+        Scene other = *sceneOf(file);
+        other.construction = 13;
+        const Made made = lumedra::screenshots::make(other, kAssets);
+        QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
+        QVERIFY(!difference(made.image, stored).isEmpty());
+        // The light blue lines drawn dark blue.
+        QImage recoloured = stored;
+        for (int y = 0; y < recoloured.height(); ++y) {
+            for (int x = 0; x < recoloured.width(); ++x) {
+                const QRgb p = recoloured.pixel(x, y);
+                if (qBlue(p) > 200 && qRed(p) < 120 && qGreen(p) < 120)
+                    recoloured.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p) / 2, qAlpha(p)));
+            }
+        }
+        QVERIFY(!difference(recoloured, stored).isEmpty());
+    }
+
+    // The title page shows every picture, in the control it was made for, and the credits line.
     void titlePageShowsItsPictures()
     {
         lumedra::app::Navigator navigator;
@@ -98,16 +144,14 @@ private slots:
         for (const lumedra::ui::PictureBox* picture : pictures) {
             const QString name = picture->objectName();
             const QString file = QStringLiteral("title/%1.png").arg(name.toLower());
-            const bool made = QFile::exists(kAssets.filePath(file));
             if (name == QLatin1String("Image7")) {
                 QVERIFY(picture->hasPicture());
                 QCOMPARE(picture->source(), QStringLiteral(":/title/image7.svg"));
                 continue;
             }
             QVERIFY2(sceneOf(file), qPrintable(name + QStringLiteral(" has no scene")));
-            QCOMPARE(picture->hasPicture(), made);
-            if (made)
-                QCOMPARE(picture->source(), QStringLiteral(":/") + file);
+            QVERIFY2(picture->hasPicture(), qPrintable(name + QStringLiteral(" shows nothing")));
+            QCOMPARE(picture->source(), QStringLiteral(":/") + file);
         }
     }
 };

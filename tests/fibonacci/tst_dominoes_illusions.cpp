@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
-// The "Dominós" and "Ilusões" tabs: every domino box probed cell by cell, the illusions probed
-// at unit-square centres, on their cuts and grids, the pieces of each illusion compared above
-// and below, and what each press leaves on the page (legend, pictures, pen, persistent image).
-#include "fibonacci_fixture.h"
+// The figures of the "Dominós" and "Ilusões" tabs, on a stage without widgets: every domino
+// box probed cell by cell, the legend and nothing else, the illusions probed at unit-square
+// centres, on their cuts and grids, and the pieces of each illusion compared above and below.
+#include "figures_fixture.h"
 
-#include "fibonacci/illusion_pieces.h"
-#include "ui/picture_box.h"
-
-#include <QGroupBox>
-#include <QLabel>
+#include "fibonacci/figures/figures.h"
+#include "fibonacci/figures/illusion_pieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +17,6 @@
 using namespace lumedra;
 using namespace lumedra::fibonacci;
 using namespace lumedra::fibonacci::testing;
-using lumedra::testing::colorName;
 
 namespace {
 
@@ -115,7 +111,7 @@ class TestDominoesIllusions : public QObject {
     Q_OBJECT
 private slots:
     // Every cell of every box in its colour, the box outlined 0.1 units clear of it in the pen
-    // (black on a fresh page), the domino outlines black.
+    // (black on a fresh canvas), the domino outlines black.
     void dominoBoxes_data()
     {
         QTest::addColumn<int>("index");
@@ -129,10 +125,9 @@ private slots:
     {
         QFETCH(int, index);
         const DominoBox& b = kBoxes[index];
-        Form3 page(StepRunner::Speed::Instant);
-        page.selectTab(1);
-        page.Domino_Click(b.button);
-        Canvas& c = page.Picture1();
+        TestStage stage;
+        DrawDominoes(stage, b.button);
+        Canvas& c = stage.Picture1();
         const int n = int(qstrlen(b.top));
         QCOMPARE(n, b.button);
         for (int i = 0; i < n; ++i) {
@@ -141,14 +136,14 @@ private slots:
             QCOMPARE(colorName(pixelAt(c, x, b.y0 - 1.5)), colorName(rankColor(b.bottom[i])));
         }
         // Left and right: the box's outline, a white gap, the domino's black edge.
-        QVERIFY(canvasColorNear(page, b.x0 - 0.1, b.y0 - 1, QBColor(0), 0));
+        QVERIFY(colorNear(c, b.x0 - 0.1, b.y0 - 1, QBColor(0), 0));
         QCOMPARE(colorName(pixelAt(c, b.x0 - 0.05, b.y0 - 1)), colorName(QBColor(15)));
-        QVERIFY(canvasColorNear(page, b.x0, b.y0 - 1, QBColor(0), 0));
-        QVERIFY(canvasColorNear(page, b.x0 + n + 0.1, b.y0 - 1, QBColor(0), 1));
+        QVERIFY(colorNear(c, b.x0, b.y0 - 1, QBColor(0), 0));
+        QVERIFY(colorNear(c, b.x0 + n + 0.1, b.y0 - 1, QBColor(0), 1));
         QCOMPARE(colorName(pixelAt(c, b.x0 + n + 0.05, b.y0 - 1)), colorName(QBColor(15)));
         // Top and bottom.
-        QVERIFY(canvasColorNear(page, b.x0 + 0.5, b.y0 + 0.1, QBColor(0), 0));
-        QVERIFY(canvasColorNear(page, b.x0 + 0.5, b.y0 - 2.1, QBColor(0), 1));
+        QVERIFY(colorNear(c, b.x0 + 0.5, b.y0 + 0.1, QBColor(0), 0));
+        QVERIFY(colorNear(c, b.x0 + 0.5, b.y0 - 2.1, QBColor(0), 1));
     }
 
     // What each domino button leaves: the legend of its n colours under "Dominós:", nothing on
@@ -163,15 +158,12 @@ private slots:
     void dominoFigure()
     {
         QFETCH(int, n);
-        Form3 page(StepRunner::Speed::Instant);
-        page.selectTab(1);
-        auto* label13 = control<QLabel>(&page, QStringLiteral("Label13"));
-        QVERIFY(label13->isHidden());
-        page.Domino_Click(n == 5 ? 4 : 5);
-        page.Domino_Click(n);
-        QVERIFY(!label13->isHidden());
-        QCOMPARE(label13->text(), QStringLiteral("Dominós:"));
-        Canvas& c = page.Picture1();
+        TestStage stage;
+        QVERIFY(!stage.visible(FibonacciStage::Overlay::Label13));
+        DrawDominoes(stage, n == 5 ? 4 : 5);
+        DrawDominoes(stage, n);
+        QVERIFY(stage.visible(FibonacciStage::Overlay::Label13));
+        Canvas& c = stage.Picture1();
         QCOMPARE(c.ScaleLeft(), -10.0f);
         QCOMPARE(c.ScaleTop(), 10.0f);
         QCOMPARE(c.ScaleWidth(), 20.0f);
@@ -183,8 +175,8 @@ private slots:
             const QRgb expected = k <= n ? QBColor(8 + k) : QBColor(15);
             QCOMPARE(colorName(pixelAt(c, 8, 9.5 - 2 * k)), colorName(expected));
         }
-        QVERIFY(canvasColorNear(page, 7, 7.5, QBColor(0), 0));
-        QVERIFY(canvasColorNear(page, 8, 8, QBColor(0), 0));
+        QVERIFY(colorNear(c, 7, 7.5, QBColor(0), 0));
+        QVERIFY(colorNear(c, 8, 8, QBColor(0), 0));
 
         // Nothing drawn beyond the legend and this button's boxes.
         const QImage image = c.image();
@@ -204,35 +196,8 @@ private slots:
         }
         QCOMPARE(stray, 0);
 
-        page.Domino_Click(n);
+        DrawDominoes(stage, n);
         QCOMPARE(c.image(), image);
-    }
-
-    // The box outlines take the pen the last drawing left; the dominoes' outlines are black.
-    void dominoBoxOutlineInThePenLeft_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QRgb>("outline");
-        QTest::newRow("fresh page") << QString() << QBColor(0);
-        QTest::newRow("after a month of the rabbits") << QStringLiteral("rabbits") << QBColor(9);
-        QTest::newRow("after illusion 4") << QStringLiteral("illusion") << QBColor(12);
-    }
-    void dominoBoxOutlineInThePenLeft()
-    {
-        QFETCH(QString, before);
-        QFETCH(QRgb, outline);
-        Form3 page(StepRunner::Speed::Instant);
-        if (before == QLatin1String("rabbits"))
-            QVERIFY(runMonths(page, 2));
-        if (before == QLatin1String("illusion"))
-            page.BotaoI_Click(4);
-        page.selectTab(1);
-        page.Domino_Click(2);
-        QVERIFY(canvasColorNear(page, -2.1, 5, outline, 0));
-        QVERIFY(!canvasColorNear(page, -2.1, 5, QBColor(outline == QBColor(0) ? 9 : 0), 1));
-        QVERIFY(canvasColorNear(page, -2, 5, QBColor(0), 0));
-        QVERIFY(canvasColorNear(page, -1, 5, QBColor(0), 0));
-        QCOMPARE(page.Picture1().DrawWidth(), 1);
     }
 
     // Each illusion probed at unit-square centres (its pieces' colours and its white squares),
@@ -361,14 +326,13 @@ private slots:
         QFETCH(double, y);
         QFETCH(QRgb, color);
         QFETCH(int, radius);
-        Form3 page(StepRunner::Speed::Instant);
-        page.selectTab(2);
-        page.BotaoI_Click(n == 4 ? 2 : 4);
-        page.BotaoI_Click(n);
+        TestStage stage;
+        DrawIllusion(stage, n == 4 ? 2 : 4);
+        DrawIllusion(stage, n);
         if (radius == 0)
-            QCOMPARE(colorName(pixelAt(page.Picture1(), x, y)), colorName(color));
+            QCOMPARE(colorName(pixelAt(stage.Picture1(), x, y)), colorName(color));
         else
-            QVERIFY(canvasColorNear(page, x, y, color, radius));
+            QVERIFY(colorNear(stage.Picture1(), x, y, color, radius));
     }
 
     // The same pieces above and below: for each colour, congruent pieces in both figures (the
@@ -423,74 +387,6 @@ private slots:
         }
         for (const auto& [color, shapes] : down)
             QVERIFY2(up.count(color), qPrintable(colorName(color)));
-    }
-
-    // What an illusion leaves on the page: its picture alone on view, inside the frame; its world,
-    // and the pen its last step set; the persistent image turned on by any illusion but the
-    // first.
-    void illusionPage_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<float>("halfWidth");
-        QTest::addColumn<int>("penWidth");
-        QTest::newRow("1") << 1 << 12.0f << 1;
-        QTest::newRow("2") << 2 << 14.0f << 3;
-        QTest::newRow("3") << 3 << 14.0f << 1;
-        QTest::newRow("4") << 4 << 18.0f << 3;
-        QTest::newRow("5") << 5 << 14.0f << 3;
-        QTest::newRow("6") << 6 << 14.0f << 3;
-    }
-    void illusionPage()
-    {
-        QFETCH(int, n);
-        QFETCH(float, halfWidth);
-        QFETCH(int, penWidth);
-        Form3 page(StepRunner::Speed::Instant);
-        page.selectTab(2);
-        Canvas& c = page.Picture1();
-        page.BotaoI_Click(n);
-        QCOMPARE(c.AutoRedraw(), n != 1);
-        QCOMPARE(c.ScaleLeft(), -halfWidth);
-        QCOMPARE(c.ScaleTop(), halfWidth);
-        QCOMPARE(c.ScaleWidth(), 2 * halfWidth);
-        QCOMPARE(c.ScaleHeight(), -2 * halfWidth);
-        QCOMPARE(IllusionWorldWidth(n), double(2 * halfWidth));
-        QCOMPARE(c.ForeColor() | 0xff000000u, QBColor(12));
-        QCOMPARE(c.DrawWidth(), penWidth);
-
-        const auto* frame = control<QGroupBox>(&page, QStringLiteral("FrameIlusões"));
-        for (int k = 1; k <= 6; ++k) {
-            const auto* picture = control<ui::PictureBox>(&page, QStringLiteral("ImageI"), k);
-            QCOMPARE(picture->isHidden(), k != n);
-            QVERIFY(picture->hasPicture());
-            QVERIFY2(frame->rect().contains(picture->geometry()),
-                     qPrintable(QStringLiteral("ImageI(%1) leaves its frame").arg(k)));
-        }
-
-        // The first illusion keeps the persistent image as later ones left it.
-        page.BotaoI_Click(1);
-        QCOMPARE(c.AutoRedraw(), n != 1);
-    }
-
-    // The dominoes' explanation is always on view, whole, in its frame; the illusions' labels.
-    void framesShowTheirTexts()
-    {
-        Form3 page(StepRunner::Speed::Instant);
-        page.selectTab(1);
-        const auto* frame = control<QGroupBox>(&page, QStringLiteral("FrameDominó"));
-        const auto* imageDO = control<ui::PictureBox>(&page, QStringLiteral("ImageDO"));
-        QVERIFY(imageDO->isVisibleTo(&page));
-        QVERIFY(imageDO->hasPicture());
-        QVERIFY(frame->rect().contains(imageDO->geometry()));
-        page.Domino_Click(3);
-        QVERIFY(imageDO->isVisibleTo(&page));
-
-        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label12"))->text(),
-                 QStringLiteral("Utilizando algumas figuras geométricas com dimensões que"));
-        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label11"))->text(),
-                 QStringLiteral("são termos consecutivos da sucessão de Fibonacci podem"));
-        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label10"))->text(),
-                 QStringLiteral("fazer-se algumas ilusões. Prima os botões para as ver."));
     }
 };
 

@@ -5,7 +5,7 @@
 // figure its buttons draw, and the titles of its tabs.
 #include "fibonacci_fixture.h"
 
-#include "fibonacci/figure_texts.h"
+#include "fibonacci/figures/figure_texts.h"
 
 #include <QGroupBox>
 #include <QSet>

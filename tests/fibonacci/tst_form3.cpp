@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // The Fibonacci page: its state after load, the tab selection and the canvas clearing, the
-// restart of the rabbits tab, and what happens to the animation when the reader switches tabs,
-// restarts or leaves the page in the middle of a month.
+// restart of the rabbits tab, what happens to the animation when the reader switches tabs,
+// restarts or leaves the page in the middle of a month, and what the figures of the other tabs
+// leave on the page (legend, pictures, pen, persistent image, arrowheads).
 #include "fibonacci_fixture.h"
 
 #include "drawing/canvas_view.h"
+#include "fibonacci/figures/illusion_pieces.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
 
@@ -17,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cmath>
 #include <memory>
 
 using namespace lumedra;
@@ -308,6 +311,158 @@ private slots:
         QVERIFY(QTest::qWaitFor([&page] { return page->runner().isRunning(); }, 5000));
         page.reset();
         QTest::qWait(100);
+    }
+
+    // ---- what the figures of the other tabs leave on the page -----------------------------
+
+    // The box outlines take the pen the last drawing left; the dominoes' outlines are black.
+    void dominoBoxOutlineInThePenLeft_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QRgb>("outline");
+        QTest::newRow("fresh page") << QString() << QBColor(0);
+        QTest::newRow("after a month of the rabbits") << QStringLiteral("rabbits") << QBColor(9);
+        QTest::newRow("after illusion 4") << QStringLiteral("illusion") << QBColor(12);
+    }
+
+    void dominoBoxOutlineInThePenLeft()
+    {
+        QFETCH(QString, before);
+        QFETCH(QRgb, outline);
+        Form3 page(StepRunner::Speed::Instant);
+        if (before == QLatin1String("rabbits"))
+            QVERIFY(runMonths(page, 2));
+        if (before == QLatin1String("illusion"))
+            page.BotaoI_Click(4);
+        page.selectTab(1);
+        page.Domino_Click(2);
+        QVERIFY(canvasColorNear(page, -2.1, 5, outline, 0));
+        QVERIFY(!canvasColorNear(page, -2.1, 5, QBColor(outline == QBColor(0) ? 9 : 0), 1));
+        QVERIFY(canvasColorNear(page, -2, 5, QBColor(0), 0));
+        QVERIFY(canvasColorNear(page, -1, 5, QBColor(0), 0));
+        QCOMPARE(page.Picture1().DrawWidth(), 1);
+    }
+
+    // What an illusion leaves on the page: its picture alone on view, inside the frame; its world,
+    // and the pen its last step set; the persistent image turned on by any illusion but the
+    // first.
+    void illusionPage_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<float>("halfWidth");
+        QTest::addColumn<int>("penWidth");
+        QTest::newRow("1") << 1 << 12.0f << 1;
+        QTest::newRow("2") << 2 << 14.0f << 3;
+        QTest::newRow("3") << 3 << 14.0f << 1;
+        QTest::newRow("4") << 4 << 18.0f << 3;
+        QTest::newRow("5") << 5 << 14.0f << 3;
+        QTest::newRow("6") << 6 << 14.0f << 3;
+    }
+
+    void illusionPage()
+    {
+        QFETCH(int, n);
+        QFETCH(float, halfWidth);
+        QFETCH(int, penWidth);
+        Form3 page(StepRunner::Speed::Instant);
+        page.selectTab(2);
+        Canvas& c = page.Picture1();
+        page.BotaoI_Click(n);
+        QCOMPARE(c.AutoRedraw(), n != 1);
+        QCOMPARE(c.ScaleLeft(), -halfWidth);
+        QCOMPARE(c.ScaleTop(), halfWidth);
+        QCOMPARE(c.ScaleWidth(), 2 * halfWidth);
+        QCOMPARE(c.ScaleHeight(), -2 * halfWidth);
+        QCOMPARE(IllusionWorldWidth(n), double(2 * halfWidth));
+        QCOMPARE(c.ForeColor() | 0xff000000u, QBColor(12));
+        QCOMPARE(c.DrawWidth(), penWidth);
+
+        const auto* frame = control<QGroupBox>(&page, QStringLiteral("FrameIlusões"));
+        for (int k = 1; k <= 6; ++k) {
+            const auto* picture = control<ui::PictureBox>(&page, QStringLiteral("ImageI"), k);
+            QCOMPARE(picture->isHidden(), k != n);
+            QVERIFY(picture->hasPicture());
+            QVERIFY2(frame->rect().contains(picture->geometry()),
+                     qPrintable(QStringLiteral("ImageI(%1) leaves its frame").arg(k)));
+        }
+
+        // The first illusion keeps the persistent image as later ones left it.
+        page.BotaoI_Click(1);
+        QCOMPARE(c.AutoRedraw(), n != 1);
+    }
+
+    // The dominoes' explanation is always on view, whole, in its frame, and their legend's
+    // heading over the canvas; the illusions' labels.
+    void framesShowTheirTexts()
+    {
+        Form3 page(StepRunner::Speed::Instant);
+        page.selectTab(1);
+        const auto* frame = control<QGroupBox>(&page, QStringLiteral("FrameDominó"));
+        const auto* imageDO = control<ui::PictureBox>(&page, QStringLiteral("ImageDO"));
+        QVERIFY(imageDO->isVisibleTo(&page));
+        QVERIFY(imageDO->hasPicture());
+        QVERIFY(frame->rect().contains(imageDO->geometry()));
+        page.Domino_Click(3);
+        QVERIFY(imageDO->isVisibleTo(&page));
+        const auto* label13 = control<QLabel>(&page, QStringLiteral("Label13"));
+        QVERIFY(label13->isVisibleTo(&page));
+        QCOMPARE(label13->text(), QStringLiteral("Dominós:"));
+
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label12"))->text(),
+                 QStringLiteral("Utilizando algumas figuras geométricas com dimensões que"));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label11"))->text(),
+                 QStringLiteral("são termos consecutivos da sucessão de Fibonacci podem"));
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("Label10"))->text(),
+                 QStringLiteral("fazer-se algumas ilusões. Prima os botões para as ver."));
+    }
+
+    // On the page: every button shows its own picture (each made), Pascal's triangle is the
+    // program's drawing at the control's size, and the arrowheads go when the triangle comes.
+    void onThePage()
+    {
+        Form3 page(StepRunner::Speed::Instant);
+        page.show();
+        page.selectTab(3);
+        auto* image5 = control<ui::PictureBox>(&page, QStringLiteral("Image5"));
+        auto* setaH = control<ui::PictureBox>(&page, QStringLiteral("SetaH"));
+        auto* setaV = control<ui::PictureBox>(&page, QStringLiteral("SetaV"));
+        QVERIFY(image5->hasPicture());
+        QCOMPARE(image5->size(), QSize(415, 541));
+        for (int n = 1; n <= 14; ++n) {
+            const bool word = n > 8;
+            if (word)
+                page.FW_Click(n - 8);
+            else
+                page.BotaoD_Click(n);
+            const int shown = word ? 9 : n;
+            for (int k = 1; k <= 9; ++k) {
+                auto* picture = control<ui::PictureBox>(&page, QStringLiteral("ImageDiv"), k);
+                QVERIFY(picture->hasPicture());
+                QCOMPARE(picture->isHidden(), k != shown);
+            }
+            QCOMPARE(image5->isHidden(), n != 1);
+            QCOMPARE(setaH->isHidden(), n < 2 || n > 7);
+            QCOMPARE(setaV->isHidden(), n < 2 || n > 7);
+        }
+        page.BotaoD_Click(2);
+        const auto* view = control<drawing::CanvasView>(&page, QStringLiteral("Picture1"));
+        const QPoint corner = view->worldToWidget(0, 8.32) + QPoint(-4, 0);
+        QVERIFY(std::abs(setaV->pos().x() - corner.x()) <= 1 &&
+                std::abs(setaV->pos().y() - corner.y()) <= 1); // a pixel either way
+        page.BotaoD_Click(1);
+        QVERIFY(setaH->isHidden() && setaV->isHidden() && !image5->isHidden());
+        QVERIFY(!canvasColorNear(page, 0, 0, QBColor(0), 3)); // no axes under the triangle
+        // The triangle's sums in red and its numbers in blue, on white.
+        const QImage shot = page.snapshot();
+        int reddish = 0, bluish = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                reddish += p.red() > 180 && p.green() < 60 && p.blue() < 60;
+                bluish += p.blue() > 150 && p.red() < 60 && p.green() < 80;
+            }
+        QVERIFY(reddish > 200);
+        QVERIFY(bluish > 2000);
     }
 };
 

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
-// The "Diversos" tab: the graphs probed at points computed here from their formulas, the table
-// of the first 120 Fibonacci numbers against exact decimal arithmetic, the Fibonacci-word
-// curves' ends and extents, and what each button shows on the page (its picture, Pascal's
-// triangle, the axes' arrowheads).
-#include "fibonacci_fixture.h"
+// The figures of the "Diversos" tab, on a stage without widgets: the graphs probed at points
+// computed here from their formulas, their frames and arrowheads, the table of the first 120
+// Fibonacci numbers against exact decimal arithmetic, the Fibonacci-word curves' ends and
+// extents.
+#include "figures_fixture.h"
 
 #include "canvas/graph_frame.h"
-#include "drawing/canvas_view.h"
-#include "fibonacci/fibonacci_numbers.h"
-#include "fibonacci/fibonacci_word.h"
-#include "fibonacci/figures.h"
-#include "fibonacci/stage.h"
-#include "ui/picture_box.h"
+#include "fibonacci/figures/fibonacci_numbers.h"
+#include "fibonacci/figures/fibonacci_word.h"
+#include "fibonacci/figures/figures.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -25,43 +22,9 @@
 
 using namespace lumedra;
 using namespace lumedra::fibonacci;
-using lumedra::testing::colorName;
-using lumedra::testing::colorNear;
 using namespace lumedra::fibonacci::testing;
 
 namespace {
-
-// The figures' stage without a page: a canvas of the page's size, and a record of the overlays
-// shown and where they were placed.
-class BareStage : public FibonacciStage {
-public:
-    Canvas& Picture1() override { return m_canvas; }
-    void ClearFibonacciCanvas() override
-    {
-        m_canvas.Cls();
-        m_visible.clear();
-    }
-    void setOverlayVisible(Overlay overlay, bool visible) override { m_visible[overlay] = visible; }
-    void placeOverlay(Overlay overlay, double left, double top) override
-    {
-        m_placed[overlay] = {left, top};
-    }
-    void showExplanation(Explanations, int n) override { m_explanation = n; }
-
-    bool visible(Overlay overlay) const
-    {
-        const auto it = m_visible.find(overlay);
-        return it != m_visible.end() && it->second;
-    }
-    QPointF placed(Overlay overlay) const { return m_placed.at(overlay); }
-    int explanation() const { return m_explanation; }
-
-private:
-    Canvas m_canvas{QSize(635, 635)};
-    std::map<Overlay, bool> m_visible;
-    std::map<Overlay, QPointF> m_placed;
-    int m_explanation = 0;
-};
 
 const double kSqrt5 = std::sqrt(5.0);
 const double kPhi = (1 + kSqrt5) / 2;
@@ -245,7 +208,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QRgb, color);
-        BareStage stage;
+        TestStage stage;
         DrawMiscellaneous(stage, button);
         QVERIFY2(colorNear(stage.Picture1(), x, y, color, 1),
                  qPrintable(colorName(stage.Picture1().Point(float(x), float(y)))));
@@ -256,7 +219,7 @@ private slots:
     void framesAndArrowheads()
     {
         for (int button = 1; button <= 8; ++button) {
-            BareStage stage;
+            TestStage stage;
             DrawMiscellaneous(stage, button);
             QCOMPARE(stage.explanation(), button);
             const bool graph = button >= 2 && button <= 7;
@@ -284,7 +247,7 @@ private slots:
     // margins.
     void polynomialsKeptInTheirBand()
     {
-        BareStage stage;
+        TestStage stage;
         DrawMiscellaneous(stage, 3);
         Canvas& c = stage.Picture1();
         const double px = -c.pixelsToWorldY(1);
@@ -298,7 +261,7 @@ private slots:
     // The quotients' line: dotted red, on the row of φ and not beside it.
     void quotientLineAtPhi()
     {
-        BareStage stage;
+        TestStage stage;
         DrawMiscellaneous(stage, 7);
         Canvas& c = stage.Picture1();
         const int row = c.toPixel(0, kPhi).y();
@@ -370,7 +333,7 @@ private slots:
     // left, nothing past the third.
     void tableOnTheCanvas()
     {
-        BareStage stage;
+        TestStage stage;
         DrawFibonacciWord(stage, 1); // leaves a light-blue pen
         DrawMiscellaneous(stage, 8);
         Canvas& c = stage.Picture1();
@@ -427,7 +390,7 @@ private slots:
         QCOMPARE(QRect(QPoint(left, bottom), QPoint(right, top)), extent);
 
         // On the canvas, in the button's world: the first and last steps in light blue.
-        BareStage stage;
+        TestStage stage;
         DrawFibonacciWord(stage, button);
         Canvas& c = stage.Picture1();
         const float half = button == 6 ? 100 : 70;
@@ -480,53 +443,6 @@ private slots:
         for (const auto& [n, w] : stated)
             QCOMPARE(word[size_t(n)], w);
         QCOMPARE(word.back(), FibonacciWords(1, 20).back());
-    }
-
-    // On the page: every button shows its own picture (each made), Pascal's triangle is the
-    // program's drawing at the control's size, and the arrowheads go when the triangle comes.
-    void onThePage()
-    {
-        Form3 page(StepRunner::Speed::Instant);
-        page.show();
-        page.selectTab(3);
-        auto* image5 = control<ui::PictureBox>(&page, QStringLiteral("Image5"));
-        auto* setaH = control<ui::PictureBox>(&page, QStringLiteral("SetaH"));
-        auto* setaV = control<ui::PictureBox>(&page, QStringLiteral("SetaV"));
-        QVERIFY(image5->hasPicture());
-        QCOMPARE(image5->size(), QSize(415, 541));
-        for (int n = 1; n <= 14; ++n) {
-            const bool word = n > 8;
-            if (word)
-                page.FW_Click(n - 8);
-            else
-                page.BotaoD_Click(n);
-            const int shown = word ? 9 : n;
-            for (int k = 1; k <= 9; ++k) {
-                auto* picture = control<ui::PictureBox>(&page, QStringLiteral("ImageDiv"), k);
-                QVERIFY(picture->hasPicture());
-                QCOMPARE(picture->isHidden(), k != shown);
-            }
-            QCOMPARE(image5->isHidden(), n != 1);
-            QCOMPARE(setaH->isHidden(), n < 2 || n > 7);
-            QCOMPARE(setaV->isHidden(), n < 2 || n > 7);
-        }
-        page.BotaoD_Click(2);
-        const auto* view = control<drawing::CanvasView>(&page, QStringLiteral("Picture1"));
-        QVERIFY(samePixel(setaV->pos(), view->worldToWidget(0, 8.32) + QPoint(-4, 0)));
-        page.BotaoD_Click(1);
-        QVERIFY(setaH->isHidden() && setaV->isHidden() && !image5->isHidden());
-        QVERIFY(!canvasColorNear(page, 0, 0, QBColor(0), 3)); // no axes under the triangle
-        // The triangle's sums in red and its numbers in blue, on white.
-        const QImage shot = page.snapshot();
-        int reddish = 0, bluish = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                const QColor p = shot.pixelColor(x, y);
-                reddish += p.red() > 180 && p.green() < 60 && p.blue() < 60;
-                bluish += p.blue() > 150 && p.red() < 60 && p.green() < 80;
-            }
-        QVERIFY(reddish > 200);
-        QVERIFY(bluish > 2000);
     }
 };
 

@@ -7,9 +7,9 @@
 #include "fibonacci_fixture.h"
 
 #include "drawing/canvas_view.h"
-#include "fibonacci/rabbits.h"
-#include "fibonacci/sprite.h"
-#include "fibonacci/stage.h"
+#include "fibonacci/figures/rabbits.h"
+#include "fibonacci/figures/sprite.h"
+#include "fibonacci/figures/stage.h"
 #include "ui/picture_box.h"
 
 #include <QCheckBox>

@@ -48,17 +48,4 @@ inline bool colorNear(Form1& page, double x, double y, QRgb color, int radius = 
     return lumedra::testing::colorNear(page.Picture1(), x, y, color, radius);
 }
 
-// The same probes on the page's canvas, in world coordinates.
-inline int pixelsNear(Form1& page, double x, double y, QRgb color, int radius)
-{
-    return lumedra::testing::pixelsNear(page.Picture1(), x, y, color, radius);
-}
-
-inline double coverage(Form1& page, double x1, double y1, double x2, double y2, QRgb color)
-{
-    return lumedra::testing::coverage(page.Picture1(), {x1, y1}, {x2, y2}, color);
-}
-
-using lumedra::testing::coverage;
-
 } // namespace lumedra::golden::testing

@@ -5,7 +5,7 @@
 // for every stop, as many stops as each construction's script really makes.
 #include "golden_fixture.h"
 
-#include "golden/construction_texts.h"
+#include "golden/constructions/construction_texts.h"
 #include "golden/constructions.h"
 
 #include <QSet>

@@ -4,11 +4,9 @@
 // Constructions 13 to 19, probed at world points that a wrong colour, centre, radius or fill
 // would miss, and the behaviours a probe cannot see: the counted loops of the point runs, the
 // erasing swing of construction 18, dotted lines and dot sizes.
-#include "golden_fixture.h"
+#include "construction_fixture.h"
 
 #include "canvas/counted_loop.h"
-
-#include <QPushButton>
 
 #include <cmath>
 
@@ -30,130 +28,127 @@ private slots:
     // colour must not lie within a pixel of the point.
     void probes_data()
     {
-        QTest::addColumn<int>("construction");
-        QTest::addColumn<int>("gate");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::addColumn<int>("color"); // QBColor index
-        QTest::addColumn<bool>("present");
+        addProbeColumns();
 
-        QTest::newRow("13: AB") << 13 << 0 << -5.0 << -3.0 << 9 << true;
-        QTest::newRow("13: arc of B, top") << 13 << 0 << 0.0 << 1.0 << 11 << true;
+        QTest::newRow("13: AB") << 13 << 0 << QPointF(-5.0, -3.0) << 9 << true;
+        QTest::newRow("13: arc of B, top") << 13 << 0 << QPointF(0.0, 1.0) << 11 << true;
         QTest::newRow("13: arc of B ends at x = 5")
-            << 13 << 0 << 5.0 << std::sqrt(21.0) - 3 << 11 << true;
+            << 13 << 0 << QPointF(5.0, std::sqrt(21.0) - 3) << 11 << true;
         QTest::newRow("13: arc of B, nothing beyond x = 5")
-            << 13 << 0 << 5.2 << std::sqrt(16 + 6 * 5.2 - 5.2 * 5.2) - 3 << 11 << false;
-        QTest::newRow("13: C") << 13 << 0 << 3.0 << 2.0 << 11 << true;
-        QTest::newRow("13: line from A beyond C") << 13 << 0 << 4.6 << 2.8 << 13 << true;
-        QTest::newRow("13: circle of C, right") << 13 << 0 << 8.0 << 2.0 << 10 << true;
-        QTest::newRow("13: circle of C, top") << 13 << 0 << 3.0 << 7.0 << 10 << true;
+            << 13 << 0 << QPointF(5.2, std::sqrt(16 + 6 * 5.2 - 5.2 * 5.2) - 3) << 11 << false;
+        QTest::newRow("13: C") << 13 << 0 << QPointF(3.0, 2.0) << 11 << true;
+        QTest::newRow("13: line from A beyond C") << 13 << 0 << QPointF(4.6, 2.8) << 13 << true;
+        QTest::newRow("13: circle of C, right") << 13 << 0 << QPointF(8.0, 2.0) << 10 << true;
+        QTest::newRow("13: circle of C, top") << 13 << 0 << QPointF(3.0, 7.0) << 10 << true;
         QTest::newRow("13: arc of A at 0.9 rad")
-            << 13 << 0 << -7 + 6.2 * std::cos(0.9) << -3 + 6.2 * std::sin(0.9) << 12 << true;
+            << 13 << 0 << QPointF(-7 + 6.2 * std::cos(0.9), -3 + 6.2 * std::sin(0.9)) << 12 << true;
         QTest::newRow("13: arc of A stops at 1 rad")
-            << 13 << 0 << -7 + 6.2 * std::cos(1.2) << -3 + 6.2 * std::sin(1.2) << 12 << false;
-        QTest::newRow("13: P") << 13 << 0 << -0.8 << -3.0 << 9 << true;
-        QTest::newRow("13: empty inside") << 13 << 0 << -4.0 << 0.0 << 15 << true;
+            << 13 << 0 << QPointF(-7 + 6.2 * std::cos(1.2), -3 + 6.2 * std::sin(1.2)) << 12
+            << false;
+        QTest::newRow("13: P") << 13 << 0 << QPointF(-0.8, -3.0) << 9 << true;
+        QTest::newRow("13: empty inside") << 13 << 0 << QPointF(-4.0, 0.0) << 15 << true;
 
-        QTest::newRow("14: the line") << 14 << 0 << -6.0 << 0.0 << 9 << true;
-        QTest::newRow("14: circle of A through B") << 14 << 0 << -1.0 << 2.0 << 9 << true;
-        QTest::newRow("14: circle of B through A") << 14 << 0 << 1.0 << -2.0 << 9 << true;
-        QTest::newRow("14: circle of A through D") << 14 << 0 << -1.0 << 4.0 << 10 << true;
-        QTest::newRow("14: circle of B through C") << 14 << 0 << 1.0 << -4.0 << 11 << true;
-        QTest::newRow("14: line through P") << 14 << 0 << 0.0 << -5.0 << 12 << true;
-        QTest::newRow("14: circles not filled") << 14 << 0 << -1.5 << 1.0 << 15 << true;
+        QTest::newRow("14: the line") << 14 << 0 << QPointF(-6.0, 0.0) << 9 << true;
+        QTest::newRow("14: circle of A through B") << 14 << 0 << QPointF(-1.0, 2.0) << 9 << true;
+        QTest::newRow("14: circle of B through A") << 14 << 0 << QPointF(1.0, -2.0) << 9 << true;
+        QTest::newRow("14: circle of A through D") << 14 << 0 << QPointF(-1.0, 4.0) << 10 << true;
+        QTest::newRow("14: circle of B through C") << 14 << 0 << QPointF(1.0, -4.0) << 11 << true;
+        QTest::newRow("14: line through P") << 14 << 0 << QPointF(0.0, -5.0) << 12 << true;
+        QTest::newRow("14: circles not filled") << 14 << 0 << QPointF(-1.5, 1.0) << 15 << true;
 
         // In construction 15's own world (-9, 6)-(7, -10).
-        QTest::newRow("15: circle of A") << 15 << 0 << -1.0 << 0.0 << 9 << true;
-        QTest::newRow("15: circle of B") << 15 << 0 << 5.0 << -3.0 << 9 << true;
-        QTest::newRow("15: CD") << 15 << 0 << 0.5 << -5.0 << 9 << true;
-        QTest::newRow("15: circle of C") << 15 << 0 << 3.5 << -0.4 << 10 << true;
+        QTest::newRow("15: circle of A") << 15 << 0 << QPointF(-1.0, 0.0) << 9 << true;
+        QTest::newRow("15: circle of B") << 15 << 0 << QPointF(5.0, -3.0) << 9 << true;
+        QTest::newRow("15: CD") << 15 << 0 << QPointF(0.5, -5.0) << 9 << true;
+        QTest::newRow("15: circle of C") << 15 << 0 << QPointF(3.5, -0.4) << 10 << true;
         const double rF = std::sqrt(9 + 2.95 * 2.95);
-        QTest::newRow("15: circle of F, top") << 15 << 0 << -2.5 << -0.4 + rF << 11 << true;
-        QTest::newRow("15: circle of F, left") << 15 << 0 << -2.5 - rF << -0.4 << 11 << true;
-        QTest::newRow("15: Q") << 15 << 0 << -5.8 << -3.0 << 12 << true;
-        QTest::newRow("15: extension of AB") << 15 << 0 << -3.0 << -3.0 << 9 << true;
-        QTest::newRow("15: E") << 15 << 3 << 0.5 << -3.35 << 12 << true;
+        QTest::newRow("15: circle of F, top") << 15 << 0 << QPointF(-2.5, -0.4 + rF) << 11 << true;
+        QTest::newRow("15: circle of F, left") << 15 << 0 << QPointF(-2.5 - rF, -0.4) << 11 << true;
+        QTest::newRow("15: Q") << 15 << 0 << QPointF(-5.8, -3.0) << 12 << true;
+        QTest::newRow("15: extension of AB") << 15 << 0 << QPointF(-3.0, -3.0) << 9 << true;
+        QTest::newRow("15: E") << 15 << 3 << QPointF(0.5, -3.35) << 12 << true;
 
         const double yA = 6 * kRoot3 - 4;
         const double yD = 3 * kRoot3 - 4;
         QTest::newRow("16: circle, left")
-            << 16 << 0 << -std::sqrt(48.0) << 2 * kRoot3 - 4 << 11 << true;
+            << 16 << 0 << QPointF(-std::sqrt(48.0), 2 * kRoot3 - 4) << 11 << true;
         QTest::newRow("16: circle, bottom")
-            << 16 << 0 << 0.0 << 2 * kRoot3 - 4 - std::sqrt(48.0) << 11 << true;
-        QTest::newRow("16: base") << 16 << 0 << 0.0 << -4.0 << 9 << true;
-        QTest::newRow("16: side AC") << 16 << 0 << 3.0 << (yA - 4) / 2 << 9 << true;
-        QTest::newRow("16: DF beyond E") << 16 << 0 << 5.0 << yD << 13 << true;
-        QTest::newRow("16: BF") << 16 << 0 << 0.35 << (-4 + yD) / 2 << 10 << true;
-        QTest::newRow("16: CD") << 16 << 0 << 1.5 << (-4 + yD) / 2 << 8 << true;
-        QTest::newRow("16: GH") << 16 << 0 << 0.95 << 1.65 << 12 << true;
-        QTest::newRow("16: HI") << 16 << 0 << 3.15 << -1.0 << 12 << true;
-        QTest::newRow("16: empty inside") << 16 << 0 << -2.0 << -2.0 << 15 << true;
+            << 16 << 0 << QPointF(0.0, 2 * kRoot3 - 4 - std::sqrt(48.0)) << 11 << true;
+        QTest::newRow("16: base") << 16 << 0 << QPointF(0.0, -4.0) << 9 << true;
+        QTest::newRow("16: side AC") << 16 << 0 << QPointF(3.0, (yA - 4) / 2) << 9 << true;
+        QTest::newRow("16: DF beyond E") << 16 << 0 << QPointF(5.0, yD) << 13 << true;
+        QTest::newRow("16: BF") << 16 << 0 << QPointF(0.35, (-4 + yD) / 2) << 10 << true;
+        QTest::newRow("16: CD") << 16 << 0 << QPointF(1.5, (-4 + yD) / 2) << 8 << true;
+        QTest::newRow("16: GH") << 16 << 0 << QPointF(0.95, 1.65) << 12 << true;
+        QTest::newRow("16: HI") << 16 << 0 << QPointF(3.15, -1.0) << 12 << true;
+        QTest::newRow("16: empty inside") << 16 << 0 << QPointF(-2.0, -2.0) << 15 << true;
 
-        QTest::newRow("17: rectangle light yellow inside") << 17 << 0 << -3.0 << -3.0 << 14 << true;
-        QTest::newRow("17: square's edge light blue on top") << 17 << 0 << -6.0 << 0.0 << 9 << true;
-        QTest::newRow("17: square's top over the rectangle") << 17 << 0 << -2.0 << 6.0 << 9 << true;
-        QTest::newRow("17: DM over the rectangle") << 17 << 0 << -2.0 << 4.0 << 9 << true;
-        QTest::newRow("17: PQ") << 17 << 0 << 1.42 << 0.0 << 9 << true;
-        QTest::newRow("17: square beyond PQ stays white") << 17 << 0 << 4.0 << -4.0 << 15 << true;
-        QTest::newRow("17: yellow stops at PQ") << 17 << 0 << 1.8 << -3.0 << 14 << false;
-        QTest::newRow("17: no yellow before the end") << 17 << 4 << -3.0 << -3.0 << 15 << true;
+        QTest::newRow("17: rectangle light yellow inside")
+            << 17 << 0 << QPointF(-3.0, -3.0) << 14 << true;
+        QTest::newRow("17: square's edge light blue on top")
+            << 17 << 0 << QPointF(-6.0, 0.0) << 9 << true;
+        QTest::newRow("17: square's top over the rectangle")
+            << 17 << 0 << QPointF(-2.0, 6.0) << 9 << true;
+        QTest::newRow("17: DM over the rectangle") << 17 << 0 << QPointF(-2.0, 4.0) << 9 << true;
+        QTest::newRow("17: PQ") << 17 << 0 << QPointF(1.42, 0.0) << 9 << true;
+        QTest::newRow("17: square beyond PQ stays white")
+            << 17 << 0 << QPointF(4.0, -4.0) << 15 << true;
+        QTest::newRow("17: yellow stops at PQ") << 17 << 0 << QPointF(1.8, -3.0) << 14 << false;
+        QTest::newRow("17: no yellow before the end")
+            << 17 << 4 << QPointF(-3.0, -3.0) << 15 << true;
 
         const double L = std::sqrt(80.0);
-        QTest::newRow("18: square's right edge") << 18 << 0 << 2.0 << 0.0 << 9 << true;
-        QTest::newRow("18: dotted radius to (2, 4)") << 18 << 0 << 0.0 << 0.0 << 9 << true;
+        QTest::newRow("18: square's right edge") << 18 << 0 << QPointF(2.0, 0.0) << 9 << true;
+        QTest::newRow("18: dotted radius to (2, 4)") << 18 << 0 << QPointF(0.0, 0.0) << 9 << true;
         QTest::newRow("18: arc of the tip")
-            << 18 << 0 << -2 + L * std::sin(0.8) << -4 + L * std::cos(0.8) << 9 << true;
-        QTest::newRow("18: swept area left white") << 18 << 0 << 5.0 << 1.0 << 15 << true;
-        QTest::newRow("18: inside the square white") << 18 << 0 << -4.0 << 0.0 << 15 << true;
-        QTest::newRow("18: final radius on the base") << 18 << 3 << 5.0 << -4.0 << 9 << true;
-        QTest::newRow("18: red base") << 18 << 0 << 5.0 << -4.0 << 12 << true;
-        QTest::newRow("18: red far side") << 18 << 0 << L - 2 << 0.0 << 12 << true;
-        QTest::newRow("18: red top") << 18 << 0 << 4.0 << 4.0 << 12 << true;
+            << 18 << 0 << QPointF(-2 + L * std::sin(0.8), -4 + L * std::cos(0.8)) << 9 << true;
+        QTest::newRow("18: swept area left white") << 18 << 0 << QPointF(5.0, 1.0) << 15 << true;
+        QTest::newRow("18: inside the square white") << 18 << 0 << QPointF(-4.0, 0.0) << 15 << true;
+        QTest::newRow("18: final radius on the base") << 18 << 3 << QPointF(5.0, -4.0) << 9 << true;
+        QTest::newRow("18: red base") << 18 << 0 << QPointF(5.0, -4.0) << 12 << true;
+        QTest::newRow("18: red far side") << 18 << 0 << QPointF(L - 2, 0.0) << 12 << true;
+        QTest::newRow("18: red top") << 18 << 0 << QPointF(4.0, 4.0) << 12 << true;
         QTest::newRow("18: red over the square's left edge")
-            << 18 << 0 << -6.0 << 0.0 << 12 << true;
-        QTest::newRow("18: no red before the last step") << 18 << 3 << -6.0 << 0.0 << 12 << false;
+            << 18 << 0 << QPointF(-6.0, 0.0) << 12 << true;
+        QTest::newRow("18: no red before the last step")
+            << 18 << 3 << QPointF(-6.0, 0.0) << 12 << false;
 
         // Construction 19 draws in (-8, 8)-(8, -8); gate 5 is the whole figure with its centres.
         const double topY = 1 + 3 / std::sqrt(5.0);
         const double topR = std::pow(kPhi, 3) / std::sqrt(5.0);
         const double encR = 2 * kPhi + 1;
-        QTest::newRow("19: bottom circle") << 19 << 5 << -topR << -topY << 9 << true;
+        QTest::newRow("19: bottom circle") << 19 << 5 << QPointF(-topR, -topY) << 9 << true;
         QTest::newRow("19: enclosing circle")
-            << 19 << 5 << encR * std::cos(-0.785398) << encR * std::sin(-0.785398) << 9 << true;
-        QTest::newRow("19: side centre") << 19 << 5 << kPhi * kPhi << 0.0 << 9 << true;
-        QTest::newRow("19: circles not filled") << 19 << 5 << 1.8 << 0.0 << 15 << true;
-        QTest::newRow("19: first rectangle") << 19 << 6 << 0.0 << 1.2 << 14 << true;
-        QTest::newRow("19: first rectangle's red edge") << 19 << 6 << 1.0 << 1.3 << 12 << true;
-        QTest::newRow("19: dotted line at φ") << 19 << 6 << -1.3 << kPhi << 9 << true;
-        QTest::newRow("19: beside the first rectangle") << 19 << 6 << 1.8 << 0.0 << 15 << true;
-        QTest::newRow("19: second rectangle") << 19 << 7 << 1.8 << 0.0 << 14 << true;
-        QTest::newRow("19: third rectangle") << 19 << 8 << 0.0 << 3.5 << 14 << true;
-        QTest::newRow("19: half figure, first rectangle") << 19 << 9 << 0.5 << -1.0 << 14 << true;
-        QTest::newRow("19: half figure, left of it") << 19 << 9 << -0.5 << -1.0 << 15 << true;
+            << 19 << 5 << QPointF(encR * std::cos(-0.785398), encR * std::sin(-0.785398)) << 9
+            << true;
+        QTest::newRow("19: side centre") << 19 << 5 << QPointF(kPhi * kPhi, 0.0) << 9 << true;
+        QTest::newRow("19: circles not filled") << 19 << 5 << QPointF(1.8, 0.0) << 15 << true;
+        QTest::newRow("19: first rectangle") << 19 << 6 << QPointF(0.0, 1.2) << 14 << true;
+        QTest::newRow("19: first rectangle's red edge")
+            << 19 << 6 << QPointF(1.0, 1.3) << 12 << true;
+        QTest::newRow("19: dotted line at φ") << 19 << 6 << QPointF(-1.3, kPhi) << 9 << true;
+        QTest::newRow("19: beside the first rectangle")
+            << 19 << 6 << QPointF(1.8, 0.0) << 15 << true;
+        QTest::newRow("19: second rectangle") << 19 << 7 << QPointF(1.8, 0.0) << 14 << true;
+        QTest::newRow("19: third rectangle") << 19 << 8 << QPointF(0.0, 3.5) << 14 << true;
+        QTest::newRow("19: half figure, first rectangle")
+            << 19 << 9 << QPointF(0.5, -1.0) << 14 << true;
+        QTest::newRow("19: half figure, left of it")
+            << 19 << 9 << QPointF(-0.5, -1.0) << 15 << true;
         QTest::newRow("19: final rectangle between circles")
-            << 19 << 0 << -2.618 << 0.5 << 14 << true;
-        QTest::newRow("19: final rectangle's red edge") << 19 << 0 << kPhi + 1 << 1.0 << 12 << true;
+            << 19 << 0 << QPointF(-2.618, 0.5) << 14 << true;
+        QTest::newRow("19: final rectangle's red edge")
+            << 19 << 0 << QPointF(kPhi + 1, 1.0) << 12 << true;
         QTest::newRow("19: enclosing arc over the yellow")
-            << 19 << 0 << encR * std::cos(2.356194) << -2 + encR * std::sin(2.356194) << 9 << true;
+            << 19 << 0 << QPointF(encR * std::cos(2.356194), -2 + encR * std::sin(2.356194)) << 9
+            << true;
         QTest::newRow("19: top circle over the yellow")
-            << 19 << 0 << -topR << 3 / std::sqrt(5.0) - 1 << 9 << true;
-        QTest::newRow("19: base line") << 19 << 0 << -6.0 << -2.0 << 9 << true;
-        QTest::newRow("19: nothing below the base") << 19 << 0 << 0.0 << -4.0 << 15 << true;
-        QTest::newRow("19: no lower arcs") << 19 << 0 << 0.0 << -2 - encR << 9 << false;
+            << 19 << 0 << QPointF(-topR, 3 / std::sqrt(5.0) - 1) << 9 << true;
+        QTest::newRow("19: base line") << 19 << 0 << QPointF(-6.0, -2.0) << 9 << true;
+        QTest::newRow("19: nothing below the base") << 19 << 0 << QPointF(0.0, -4.0) << 15 << true;
+        QTest::newRow("19: no lower arcs") << 19 << 0 << QPointF(0.0, -2 - encR) << 9 << false;
     }
-    void probes()
-    {
-        QFETCH(int, construction);
-        QFETCH(int, gate);
-        QFETCH(double, x);
-        QFETCH(double, y);
-        QFETCH(int, color);
-        QFETCH(bool, present);
-        auto page = runConstruction(construction, gate);
-        QCOMPARE(page->runner().isRunning(), gate > 0);
-        QVERIFY2(colorNear(*page, x, y, QBColor(color)) == present,
-                 qPrintable(QStringLiteral("found %1").arg(colorAt(*page, x, y))));
-    }
+    void probes() { checkProbe(); }
 
     void gatesAndFinalState_data()
     {
@@ -177,15 +172,15 @@ private slots:
         QFETCH(int, gates);
         QFETCH(int, drawWidth);
         QFETCH(QRectF, world);
-        auto page = runConstruction(construction);
-        Canvas& c = page->Picture1();
-        QCOMPARE(page->runner().gatesReached(), gates);
+        auto host = runConstruction(construction);
+        Canvas& c = host->Picture1();
+        QCOMPARE(host->runner().gatesReached(), gates);
         QCOMPARE(c.DrawWidth(), drawWidth);
         QCOMPARE(c.DrawMode(), int(Canvas::CopyPen));
         QCOMPARE(c.DrawStyle(), int(Canvas::Solid));
         QCOMPARE(QRectF(c.ScaleLeft(), c.ScaleTop(), c.ScaleWidth(), c.ScaleHeight()), world);
-        QVERIFY(!control<QPushButton>(page.get(), QStringLiteral("Continuar"))->isEnabled());
-        QVERIFY(control<QPushButton>(page.get(), QStringLiteral("Command9"), 1)->isEnabled());
+        QVERIFY(!host->continuarEnabled());
+        QVERIFY(host->buttonsEnabled());
     }
 
     // The point runs: how many rounds each loop makes and where it stops.
@@ -304,8 +299,8 @@ private slots:
         QFETCH(double, y2);
         QFETCH(int, color);
         QFETCH(bool, dotted);
-        auto page = runConstruction(construction, gate);
-        const double share = coverage(*page, x1, y1, x2, y2, QBColor(color));
+        auto host = runConstruction(construction, gate);
+        const double share = coverage(*host, x1, y1, x2, y2, QBColor(color));
         if (dotted)
             QVERIFY2(share > 0.25 && share < 0.8, qPrintable(QString::number(share)));
         else

@@ -5,12 +5,11 @@
 // or order of steps would miss, and what a probe cannot see: the dotted lines, the balls at the
 // roots, the state each leaves behind, the constructions that draw in one go without touching
 // the buttons, and the spiral drawn from what the formula interpreter returns.
-#include "golden_fixture.h"
+#include "construction_fixture.h"
 
+#include "../common/skipping_clock.h"
 #include "canvas/counted_loop.h"
 #include "equation/cls_equation.h"
-
-#include <QPushButton>
 
 #include <cmath>
 
@@ -40,150 +39,150 @@ private slots:
     // world. `present` false means the colour must not lie within a pixel of the point.
     void probes_data()
     {
-        QTest::addColumn<int>("construction");
-        QTest::addColumn<int>("gate");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::addColumn<int>("color"); // QBColor index
-        QTest::addColumn<bool>("present");
+        addProbeColumns();
 
         // 20 and 21 in (-5, 9)-(5, -1): the parabola, then the line, the root, the rectangle.
-        QTest::newRow("20: parabola") << 20 << 1 << -2.5 << 6.25 << 9 << true;
-        QTest::newRow("20: parabola cut off at y = 8") << 20 << 1 << 2.9 << 8.41 << 9 << false;
-        QTest::newRow("20: no line before the gate") << 20 << 1 << 2.0 << 3.0 << 12 << false;
-        QTest::newRow("20: y axis's arrowhead") << 20 << 1 << -0.05 << 8.45 << 9 << true;
-        QTest::newRow("20: line y = x + 1") << 20 << 2 << 2.0 << 3.0 << 12 << true;
-        QTest::newRow("20: line cut off at y = -0.5") << 20 << 2 << -1.6 << -0.6 << 12 << false;
-        QTest::newRow("20: line just above the cut") << 20 << 2 << -1.45 << -0.45 << 12 << true;
-        QTest::newRow("20: ball at φ") << 20 << 2 << kPhi << 0.0 << 12 << true;
-        QTest::newRow("20: no yellow before the end") << 20 << 2 << 1.2 << 0.3 << 15 << true;
-        QTest::newRow("20: golden rectangle yellow") << 20 << 0 << 1.2 << 0.3 << 14 << true;
-        QTest::newRow("20: painted over the parabola") << 20 << 0 << 0.5 << 0.25 << 9 << false;
-        QTest::newRow("20: its blue side at φ") << 20 << 0 << kPhi << 0.5 << 9 << true;
-        QTest::newRow("20: no yellow beyond φ") << 20 << 0 << kPhi + 0.1 << 0.5 << 14 << false;
-        QTest::newRow("21: line y = 2x + 1") << 21 << 2 << 2.0 << 5.0 << 12 << true;
-        QTest::newRow("21: line cut off at y = 8") << 21 << 2 << 3.6 << 8.2 << 12 << false;
-        QTest::newRow("21: line cut off at y = -0.5") << 21 << 2 << -0.8 << -0.6 << 12 << false;
-        QTest::newRow("21: ball at 1 + √2") << 21 << 2 << kRoot2 + 1 << 0.0 << 12 << true;
-        QTest::newRow("21: silver rectangle yellow") << 21 << 0 << 2.2 << 0.5 << 14 << true;
-        QTest::newRow("21: its blue side at 1 + √2") << 21 << 0 << kRoot2 + 1 << 0.5 << 9 << true;
+        QTest::newRow("20: parabola") << 20 << 1 << QPointF(-2.5, 6.25) << 9 << true;
+        QTest::newRow("20: parabola cut off at y = 8")
+            << 20 << 1 << QPointF(2.9, 8.41) << 9 << false;
+        QTest::newRow("20: no line before the gate") << 20 << 1 << QPointF(2.0, 3.0) << 12 << false;
+        QTest::newRow("20: y axis's arrowhead") << 20 << 1 << QPointF(-0.05, 8.45) << 9 << true;
+        QTest::newRow("20: line y = x + 1") << 20 << 2 << QPointF(2.0, 3.0) << 12 << true;
+        QTest::newRow("20: line cut off at y = -0.5")
+            << 20 << 2 << QPointF(-1.6, -0.6) << 12 << false;
+        QTest::newRow("20: line just above the cut")
+            << 20 << 2 << QPointF(-1.45, -0.45) << 12 << true;
+        QTest::newRow("20: ball at φ") << 20 << 2 << QPointF(kPhi, 0.0) << 12 << true;
+        QTest::newRow("20: no yellow before the end") << 20 << 2 << QPointF(1.2, 0.3) << 15 << true;
+        QTest::newRow("20: golden rectangle yellow") << 20 << 0 << QPointF(1.2, 0.3) << 14 << true;
+        QTest::newRow("20: painted over the parabola")
+            << 20 << 0 << QPointF(0.5, 0.25) << 9 << false;
+        QTest::newRow("20: its blue side at φ") << 20 << 0 << QPointF(kPhi, 0.5) << 9 << true;
+        QTest::newRow("20: no yellow beyond φ")
+            << 20 << 0 << QPointF(kPhi + 0.1, 0.5) << 14 << false;
+        QTest::newRow("21: line y = 2x + 1") << 21 << 2 << QPointF(2.0, 5.0) << 12 << true;
+        QTest::newRow("21: line cut off at y = 8") << 21 << 2 << QPointF(3.6, 8.2) << 12 << false;
+        QTest::newRow("21: line cut off at y = -0.5")
+            << 21 << 2 << QPointF(-0.8, -0.6) << 12 << false;
+        QTest::newRow("21: ball at 1 + √2") << 21 << 2 << QPointF(kRoot2 + 1, 0.0) << 12 << true;
+        QTest::newRow("21: silver rectangle yellow") << 21 << 0 << QPointF(2.2, 0.5) << 14 << true;
+        QTest::newRow("21: its blue side at 1 + √2")
+            << 21 << 0 << QPointF(kRoot2 + 1, 0.5) << 9 << true;
 
         // 22: two squares of side 6, the swing of radius √72 about (-1, -3), the red rectangle.
         const double L = std::sqrt(72.0);
-        QTest::newRow("22: left square") << 22 << 1 << -7.0 << 0.0 << 9 << true;
-        QTest::newRow("22: common side") << 22 << 1 << -1.0 << 0.0 << 9 << true;
-        QTest::newRow("22: right square") << 22 << 1 << 5.0 << 0.0 << 9 << true;
-        QTest::newRow("22: no radius before the swing") << 22 << 2 << 6.0 << -3.0 << 9 << false;
+        QTest::newRow("22: left square") << 22 << 1 << QPointF(-7.0, 0.0) << 9 << true;
+        QTest::newRow("22: common side") << 22 << 1 << QPointF(-1.0, 0.0) << 9 << true;
+        QTest::newRow("22: right square") << 22 << 1 << QPointF(5.0, 0.0) << 9 << true;
+        QTest::newRow("22: no radius before the swing")
+            << 22 << 2 << QPointF(6.0, -3.0) << 9 << false;
         QTest::newRow("22: arc of the tip")
-            << 22 << 3 << -1 + L * std::sin(0.5) << -3 + L * std::cos(0.5) << 9 << true;
-        QTest::newRow("22: arc's top") << 22 << 3 << -1.0 << -3 + L << 9 << true;
+            << 22 << 3 << QPointF(-1 + L * std::sin(0.5), -3 + L * std::cos(0.5)) << 9 << true;
+        QTest::newRow("22: arc's top") << 22 << 3 << QPointF(-1.0, -3 + L) << 9 << true;
         QTest::newRow("22: no arc before -0.78")
-            << 22 << 3 << -1 + L * std::sin(-0.9) << -3 + L * std::cos(-0.9) << 9 << false;
-        QTest::newRow("22: swept area left white") << 22 << 3 << -1.0 << 4.0 << 15 << true;
-        QTest::newRow("22: inside the squares white") << 22 << 3 << 2.0 << 0.0 << 15 << true;
-        QTest::newRow("22: final radius on the base") << 22 << 3 << 6.0 << -3.0 << 9 << true;
-        QTest::newRow("22: no red before the last step") << 22 << 3 << -7.0 << 0.0 << 12 << false;
-        QTest::newRow("22: red base") << 22 << 0 << 6.0 << -3.0 << 12 << true;
-        QTest::newRow("22: red far side at √72 - 1") << 22 << 0 << L - 1 << 0.0 << 12 << true;
-        QTest::newRow("22: nothing beyond it") << 22 << 0 << L - 0.85 << 0.0 << 12 << false;
-        QTest::newRow("22: red top") << 22 << 0 << 6.0 << 3.0 << 12 << true;
+            << 22 << 3 << QPointF(-1 + L * std::sin(-0.9), -3 + L * std::cos(-0.9)) << 9 << false;
+        QTest::newRow("22: swept area left white") << 22 << 3 << QPointF(-1.0, 4.0) << 15 << true;
+        QTest::newRow("22: inside the squares white") << 22 << 3 << QPointF(2.0, 0.0) << 15 << true;
+        QTest::newRow("22: final radius on the base") << 22 << 3 << QPointF(6.0, -3.0) << 9 << true;
+        QTest::newRow("22: no red before the last step")
+            << 22 << 3 << QPointF(-7.0, 0.0) << 12 << false;
+        QTest::newRow("22: red base") << 22 << 0 << QPointF(6.0, -3.0) << 12 << true;
+        QTest::newRow("22: red far side at √72 - 1")
+            << 22 << 0 << QPointF(L - 1, 0.0) << 12 << true;
+        QTest::newRow("22: nothing beyond it") << 22 << 0 << QPointF(L - 0.85, 0.0) << 12 << false;
+        QTest::newRow("22: red top") << 22 << 0 << QPointF(6.0, 3.0) << 12 << true;
         QTest::newRow("22: red over the left square's side")
-            << 22 << 0 << -7.0 << 0.0 << 12 << true;
-        QTest::newRow("22: common side stays blue") << 22 << 0 << -1.0 << 0.0 << 9 << true;
+            << 22 << 0 << QPointF(-7.0, 0.0) << 12 << true;
+        QTest::newRow("22: common side stays blue") << 22 << 0 << QPointF(-1.0, 0.0) << 9 << true;
 
         // 23 and 24 in (-8, 8)-(8, -8): four parabolas, cut off above y = 6.
-        QTest::newRow("23: x² - x - 1") << 23 << 0 << -1.5 << 2.75 << 11 << true;
-        QTest::newRow("23: x² - 2x - 1") << 23 << 0 << 3.0 << 2.0 << 12 << true;
-        QTest::newRow("23: x² - 3x - 1 at its vertex") << 23 << 0 << 1.5 << -3.25 << 9 << true;
-        QTest::newRow("23: x² - 4x - 1") << 23 << 0 << 2.0 << -5.0 << 13 << true;
-        QTest::newRow("23: cut off above y = 6") << 23 << 0 << 3.3 << 6.59 << 11 << false;
-        QTest::newRow("23: x axis") << 23 << 0 << -5.5 << 0.0 << 9 << true;
-        QTest::newRow("23: y axis") << 23 << 0 << 0.0 << -6.5 << 9 << true;
-        QTest::newRow("24: x² - x - 1") << 24 << 0 << -1.5 << 2.75 << 11 << true;
-        QTest::newRow("24: x² - x - 2") << 24 << 0 << -1.5 << 1.75 << 12 << true;
-        QTest::newRow("24: x² - x - 3") << 24 << 0 << -1.5 << 0.75 << 9 << true;
-        QTest::newRow("24: x² - x - 4 at its vertex") << 24 << 0 << 0.5 << -4.25 << 13 << true;
-        QTest::newRow("24: cut off above y = 6") << 24 << 0 << -2.3 << 6.59 << 11 << false;
+        QTest::newRow("23: x² - x - 1") << 23 << 0 << QPointF(-1.5, 2.75) << 11 << true;
+        QTest::newRow("23: x² - 2x - 1") << 23 << 0 << QPointF(3.0, 2.0) << 12 << true;
+        QTest::newRow("23: x² - 3x - 1 at its vertex")
+            << 23 << 0 << QPointF(1.5, -3.25) << 9 << true;
+        QTest::newRow("23: x² - 4x - 1") << 23 << 0 << QPointF(2.0, -5.0) << 13 << true;
+        QTest::newRow("23: cut off above y = 6") << 23 << 0 << QPointF(3.3, 6.59) << 11 << false;
+        QTest::newRow("23: x axis") << 23 << 0 << QPointF(-5.5, 0.0) << 9 << true;
+        QTest::newRow("23: y axis") << 23 << 0 << QPointF(0.0, -6.5) << 9 << true;
+        QTest::newRow("24: x² - x - 1") << 24 << 0 << QPointF(-1.5, 2.75) << 11 << true;
+        QTest::newRow("24: x² - x - 2") << 24 << 0 << QPointF(-1.5, 1.75) << 12 << true;
+        QTest::newRow("24: x² - x - 3") << 24 << 0 << QPointF(-1.5, 0.75) << 9 << true;
+        QTest::newRow("24: x² - x - 4 at its vertex")
+            << 24 << 0 << QPointF(0.5, -4.25) << 13 << true;
+        QTest::newRow("24: cut off above y = 6") << 24 << 0 << QPointF(-2.3, 6.59) << 11 << false;
 
         // 25: the golden rectangle 8 by √80 + 4, then three figures in a rectangle 13 by 8.
         const double AD = std::sqrt(80.0) + 4;
-        QTest::newRow("25: golden rectangle's side") << 25 << 1 << -4.0 << 0.0 << 9 << true;
-        QTest::newRow("25: its top") << 25 << 1 << 0.0 << AD - 6 << 9 << true;
+        QTest::newRow("25: golden rectangle's side") << 25 << 1 << QPointF(-4.0, 0.0) << 9 << true;
+        QTest::newRow("25: its top") << 25 << 1 << QPointF(0.0, AD - 6) << 9 << true;
         QTest::newRow("25: arc of radius AD about A")
-            << 25 << 2 << -2.0 << -6 + std::sqrt(AD * AD - 4) << 9 << true;
+            << 25 << 2 << QPointF(-2.0, -6 + std::sqrt(AD * AD - 4)) << 9 << true;
         QTest::newRow("25: arc of radius AD about B")
-            << 25 << 2 << 2.0 << -6 + std::sqrt(AD * AD - 4) << 9 << true;
+            << 25 << 2 << QPointF(2.0, -6 + std::sqrt(AD * AD - 4)) << 9 << true;
         QTest::newRow("25: arc about A stops at x = 1")
-            << 25 << 2 << 1.2 << -6 + std::sqrt(AD * AD - 5.2 * 5.2) << 9 << false;
-        QTest::newRow("25: P") << 25 << 2 << 0.0 << 6.29 << 12 << true;
-        QTest::newRow("25: no triangle before its gate") << 25 << 2 << -2.0 << 0.145 << 12 << false;
-        QTest::newRow("25: AP") << 25 << 3 << -2.0 << 0.145 << 12 << true;
-        QTest::newRow("25: PB") << 25 << 3 << 2.0 << 0.145 << 12 << true;
-        QTest::newRow("25: AB red over the blue") << 25 << 3 << 0.0 << -6.0 << 12 << true;
-        QTest::newRow("25: cleared for the 13 by 8") << 25 << 4 << -4.0 << 0.0 << 9 << false;
-        QTest::newRow("25: 13 by 8's side") << 25 << 4 << -6.5 << 0.0 << 9 << true;
+            << 25 << 2 << QPointF(1.2, -6 + std::sqrt(AD * AD - 5.2 * 5.2)) << 9 << false;
+        QTest::newRow("25: P") << 25 << 2 << QPointF(0.0, 6.29) << 12 << true;
+        QTest::newRow("25: no triangle before its gate")
+            << 25 << 2 << QPointF(-2.0, 0.145) << 12 << false;
+        QTest::newRow("25: AP") << 25 << 3 << QPointF(-2.0, 0.145) << 12 << true;
+        QTest::newRow("25: PB") << 25 << 3 << QPointF(2.0, 0.145) << 12 << true;
+        QTest::newRow("25: AB red over the blue") << 25 << 3 << QPointF(0.0, -6.0) << 12 << true;
+        QTest::newRow("25: cleared for the 13 by 8") << 25 << 4 << QPointF(-4.0, 0.0) << 9 << false;
+        QTest::newRow("25: 13 by 8's side") << 25 << 4 << QPointF(-6.5, 0.0) << 9 << true;
         QTest::newRow("25: arc of radius 8 about A")
-            << 25 << 5 << -2.5 << -4 + std::sqrt(48.0) << 9 << true;
-        QTest::newRow("25: P of the obtuse triangle") << 25 << 5 << 0.0 << 0.7 << 12 << true;
-        QTest::newRow("25: obtuse AP") << 25 << 6 << -3.25 << -1.65 << 12 << true;
-        QTest::newRow("25: cleared for the rhombus") << 25 << 7 << -3.25 << -1.65 << 12 << false;
-        QTest::newRow("25: rhombus PS") << 25 << 8 << -3.25 << 2.0 << 12 << true;
-        QTest::newRow("25: rhombus RQ") << 25 << 8 << 3.25 << -2.0 << 12 << true;
-        QTest::newRow("25: cleared for the ellipse") << 25 << 0 << -3.25 << 2.0 << 12 << false;
+            << 25 << 5 << QPointF(-2.5, -4 + std::sqrt(48.0)) << 9 << true;
+        QTest::newRow("25: P of the obtuse triangle") << 25 << 5 << QPointF(0.0, 0.7) << 12 << true;
+        QTest::newRow("25: obtuse AP") << 25 << 6 << QPointF(-3.25, -1.65) << 12 << true;
+        QTest::newRow("25: cleared for the rhombus")
+            << 25 << 7 << QPointF(-3.25, -1.65) << 12 << false;
+        QTest::newRow("25: rhombus PS") << 25 << 8 << QPointF(-3.25, 2.0) << 12 << true;
+        QTest::newRow("25: rhombus RQ") << 25 << 8 << QPointF(3.25, -2.0) << 12 << true;
+        QTest::newRow("25: cleared for the ellipse")
+            << 25 << 0 << QPointF(-3.25, 2.0) << 12 << false;
         QTest::newRow("25: ellipse at 45°")
-            << 25 << 0 << 6.5 * std::cos(kPi / 4) << 6.5 * 0.615 * std::sin(kPi / 4) << 12 << true;
-        QTest::newRow("25: ellipse's right end") << 25 << 0 << 6.5 << 0.0 << 12 << true;
-        QTest::newRow("25: ellipse not filled") << 25 << 0 << 0.0 << 0.0 << 15 << true;
+            << 25 << 0 << QPointF(6.5 * std::cos(kPi / 4), 6.5 * 0.615 * std::sin(kPi / 4)) << 12
+            << true;
+        QTest::newRow("25: ellipse's right end") << 25 << 0 << QPointF(6.5, 0.0) << 12 << true;
+        QTest::newRow("25: ellipse not filled") << 25 << 0 << QPointF(0.0, 0.0) << 15 << true;
 
         // 26: the rectangle and its division, then the spiral about (2.4, -1.8).
         const double right = 4 * kRoot5 - 3;
-        QTest::newRow("26: rectangle, 4 pixels wide") << 26 << 1 << -6.8 << 0.0 << 9 << true;
-        QTest::newRow("26: its right side") << 26 << 1 << right << 0.0 << 9 << true;
-        QTest::newRow("26: first square's side") << 26 << 1 << 1.0 << 2.0 << 9 << true;
+        QTest::newRow("26: rectangle, 4 pixels wide") << 26 << 1 << QPointF(-6.8, 0.0) << 9 << true;
+        QTest::newRow("26: its right side") << 26 << 1 << QPointF(right, 0.0) << 9 << true;
+        QTest::newRow("26: first square's side") << 26 << 1 << QPointF(1.0, 2.0) << 9 << true;
         QTest::newRow("26: diagonal of the whole, green")
-            << 26 << 1 << -0.428 << 3.85 - 7.85 * (6.372 / (right + 6.8)) << 10 << true;
+            << 26 << 1 << QPointF(-0.428, 3.85 - 7.85 * (6.372 / (right + 6.8))) << 10 << true;
         QTest::newRow("26: no spiral before the gate")
-            << 26 << 1 << 3.41 + 2.4 << -1.8 << 12 << false;
-        QTest::newRow("26: spiral at t = 0") << 26 << 0 << 3.41 + 2.4 << -1.8 << 12 << true;
+            << 26 << 1 << QPointF(3.41 + 2.4, -1.8) << 12 << false;
+        QTest::newRow("26: spiral at t = 0") << 26 << 0 << QPointF(3.41 + 2.4, -1.8) << 12 << true;
         const double rDown = 3.41 * std::exp(0.3 * -kPi / 2);
-        QTest::newRow("26: spiral at t = -π/2") << 26 << 0 << 2.4 << -1.8 - rDown << 12 << true;
+        QTest::newRow("26: spiral at t = -π/2")
+            << 26 << 0 << QPointF(2.4, -1.8 - rDown) << 12 << true;
         const double tBefore = kPi + 0.23 + 0.05;
         const QPointF before = spiralPoint(tBefore, 3.41 * std::exp(0.3 * tBefore));
         QTest::newRow("26: nothing before its first point")
-            << 26 << 0 << before.x() << before.y() << 12 << false;
+            << 26 << 0 << QPointF(before.x(), before.y()) << 12 << false;
 
         // 27: the golden rectangle, its squares, and a red quarter circle in each.
-        QTest::newRow("27: rectangle") << 27 << 0 << -8.26 << 0.0 << 9 << true;
-        QTest::newRow("27: first square's side") << 27 << 0 << 1.95 << 2.0 << 9 << true;
-        QTest::newRow("27: smallest square's side") << 27 << 0 << 3.9 << -2.16 << 9 << true;
+        QTest::newRow("27: rectangle") << 27 << 0 << QPointF(-8.26, 0.0) << 9 << true;
+        QTest::newRow("27: first square's side") << 27 << 0 << QPointF(1.95, 2.0) << 9 << true;
+        QTest::newRow("27: smallest square's side") << 27 << 0 << QPointF(3.9, -2.16) << 9 << true;
         QTest::newRow("27: arc 1")
-            << 27 << 0 << -3.15 << -5.1 + std::sqrt(104.2441 - 26.01) << 12 << true;
+            << 27 << 0 << QPointF(-3.15, -5.1 + std::sqrt(104.2441 - 26.01)) << 12 << true;
         QTest::newRow("27: arc 2")
-            << 27 << 0 << 6.0 << -1.21 + std::sqrt(39.8161 - 16.4025) << 12 << true;
+            << 27 << 0 << QPointF(6.0, -1.21 + std::sqrt(39.8161 - 16.4025)) << 12 << true;
         QTest::newRow("27: arc 3, lower")
-            << 27 << 0 << 6.0 << -1.21 - std::sqrt(15.1321 - 2.6569) << 12 << true;
+            << 27 << 0 << QPointF(6.0, -1.21 - std::sqrt(15.1321 - 2.6569)) << 12 << true;
         QTest::newRow("27: arc 4, lower")
-            << 27 << 0 << 3.0 << -2.68 - std::sqrt(5.8564 - 1.8769) << 12 << true;
+            << 27 << 0 << QPointF(3.0, -2.68 - std::sqrt(5.8564 - 1.8769)) << 12 << true;
         QTest::newRow("27: arc 5")
-            << 27 << 0 << 2.5 << -2.68 + std::sqrt(2.1609 - 0.8464) << 12 << true;
+            << 27 << 0 << QPointF(2.5, -2.68 + std::sqrt(2.1609 - 0.8464)) << 12 << true;
         QTest::newRow("27: arc 6")
-            << 27 << 0 << 4.0 << -2.16 + std::sqrt(0.9025 - 0.3364) << 12 << true;
+            << 27 << 0 << QPointF(4.0, -2.16 + std::sqrt(0.9025 - 0.3364)) << 12 << true;
         QTest::newRow("27: no lower half of arc 2")
-            << 27 << 0 << 6.0 << -1.21 - std::sqrt(39.8161 - 16.4025) << 12 << false;
+            << 27 << 0 << QPointF(6.0, -1.21 - std::sqrt(39.8161 - 16.4025)) << 12 << false;
     }
-    void probes()
-    {
-        QFETCH(int, construction);
-        QFETCH(int, gate);
-        QFETCH(double, x);
-        QFETCH(double, y);
-        QFETCH(int, color);
-        QFETCH(bool, present);
-        auto page = runConstruction(construction, gate);
-        QCOMPARE(page->runner().isRunning(), gate > 0);
-        QVERIFY2(colorNear(*page, x, y, QBColor(color)) == present,
-                 qPrintable(QStringLiteral("found %1").arg(colorAt(*page, x, y))));
-    }
+    void probes() { checkProbe(); }
 
     // The marks on the axes (4 pixels wide) and the balls at the roots (5 pixels wide), which
     // a 1-pixel axis or graph through the same point is not.
@@ -222,10 +221,10 @@ private slots:
         QFETCH(double, y);
         QFETCH(int, color);
         QFETCH(int, minimum);
-        auto page = runConstruction(construction, gate);
+        auto host = runConstruction(construction, gate);
         // A ball covers the 3 x 3 pixels around its centre; a mark at least six of them, where
         // the axis through it covers three.
-        const int n = pixelsNear(*page, x, y, QBColor(color), 1);
+        const int n = pixelsNear(*host, x, y, QBColor(color), 1);
         QVERIFY2(n >= minimum, qPrintable(QString::number(n)));
     }
 
@@ -253,8 +252,8 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QSize, box);
-        auto page = runConstruction(construction, gate);
-        Canvas& c = page->Picture1();
+        auto host = runConstruction(construction, gate);
+        Canvas& c = host->Picture1();
         const QImage& image = c.image();
         const QRect area(c.toPixel(x, y), box);
         int ink = 0;
@@ -290,17 +289,17 @@ private slots:
         QFETCH(int, drawWidth);
         QFETCH(int, foreColor);
         QFETCH(QRectF, world);
-        auto page = runConstruction(construction);
-        Canvas& c = page->Picture1();
-        QVERIFY(!page->runner().isRunning());
-        QCOMPARE(page->runner().gatesReached(), gates);
+        auto host = runConstruction(construction);
+        Canvas& c = host->Picture1();
+        QVERIFY(!host->runner().isRunning());
+        QCOMPARE(host->runner().gatesReached(), gates);
         QCOMPARE(c.DrawWidth(), drawWidth);
         QCOMPARE(c.ForeColor(), QBColor(foreColor));
         QCOMPARE(c.DrawMode(), int(Canvas::CopyPen));
         QCOMPARE(c.DrawStyle(), int(Canvas::Solid));
         QCOMPARE(QRectF(c.ScaleLeft(), c.ScaleTop(), c.ScaleWidth(), c.ScaleHeight()), world);
-        QVERIFY(!control<QPushButton>(page.get(), QStringLiteral("Continuar"))->isEnabled());
-        QVERIFY(control<QPushButton>(page.get(), QStringLiteral("Command9"), 1)->isEnabled());
+        QVERIFY(!host->continuarEnabled());
+        QVERIFY(host->buttonsEnabled());
     }
 
     // 23 and 24 draw whole inside the click, even at the default speed, and leave the buttons
@@ -323,17 +322,17 @@ private slots:
         QFETCH(QPointF, probe);
         QFETCH(int, color);
         QFETCH(bool, inOneGo);
-        Form1 page(StepRunner::Speed::Default);
-        auto* continuar = control<QPushButton>(&page, QStringLiteral("Continuar"));
-        auto* button = control<QPushButton>(&page, QStringLiteral("Command9"), construction);
-        page.Command9_Click(construction);
-        QCOMPARE(!page.runner().isRunning(), inOneGo);
-        QCOMPARE(button->isEnabled(), inOneGo);
-        QCOMPARE(colorNear(page, probe.x(), probe.y(), QBColor(color)), inOneGo);
-        QTRY_VERIFY_WITH_TIMEOUT(!page.runner().isRunning(), 30000);
-        QVERIFY(colorNear(page, probe.x(), probe.y(), QBColor(color)));
-        QVERIFY(button->isEnabled());
-        QVERIFY(!continuar->isEnabled());
+        lumedra::testing::SkippingClock clock; // the frames pass at once, the turns as on screen
+        TestHost host(StepRunner::Speed::Default);
+        host.runner().setClock(&clock);
+        host.start(construction);
+        QCOMPARE(!host.runner().isRunning(), inOneGo);
+        QCOMPARE(host.buttonsEnabled(), inOneGo);
+        QCOMPARE(colorNear(host, probe.x(), probe.y(), QBColor(color)), inOneGo);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.runner().isRunning(), 30000);
+        QVERIFY(colorNear(host, probe.x(), probe.y(), QBColor(color)));
+        QVERIFY(host.buttonsEnabled());
+        QVERIFY(!host.continuarEnabled());
     }
 
     // 23, 24 and 27 leave "Continuar" as they find it: started (by a call, the buttons being
@@ -348,14 +347,13 @@ private slots:
     void continuarUntouched()
     {
         QFETCH(int, construction);
-        Form1 page(StepRunner::Speed::Instant);
-        auto* continuar = control<QPushButton>(&page, QStringLiteral("Continuar"));
-        page.Command9_Click(20);
-        QVERIFY(page.runner().isWaitingForContinue());
-        QVERIFY(continuar->isEnabled());
-        page.Command9_Click(construction);
-        QVERIFY(!page.runner().isRunning());
-        QVERIFY(continuar->isEnabled());
+        TestHost host;
+        host.start(20);
+        QVERIFY(host.runner().isWaitingForContinue());
+        QVERIFY(host.continuarEnabled());
+        host.start(construction);
+        QVERIFY(!host.runner().isRunning());
+        QVERIFY(host.continuarEnabled());
     }
 
     void swingErasesEveryRadius()
@@ -435,8 +433,8 @@ private slots:
         QFETCH(double, y2);
         QFETCH(int, color);
         QFETCH(bool, dotted);
-        auto page = runConstruction(construction, gate);
-        const double share = coverage(*page, x1, y1, x2, y2, QBColor(color));
+        auto host = runConstruction(construction, gate);
+        const double share = coverage(*host, x1, y1, x2, y2, QBColor(color));
         if (dotted)
             QVERIFY2(share > 0.25 && share < 0.8, qPrintable(QString::number(share)));
         else
@@ -489,9 +487,9 @@ private slots:
         QVERIFY(std::abs(first.x() + 6.73) < 0.005 && std::abs(first.y() + 3.94) < 0.005);
         QVERIFY(std::abs(rLast - 0.056) < 0.001);
 
-        auto page = runConstruction(26);
-        QCOMPARE(colorAt(*page, first.x(), first.y()), colorName(QBColor(12)));
-        QCOMPARE(colorAt(*page, end.x(), end.y()), colorName(QBColor(12)));
+        auto host = runConstruction(26);
+        QCOMPARE(colorAt(*host, first.x(), first.y()), colorName(QBColor(12)));
+        QCOMPARE(colorAt(*host, end.x(), end.y()), colorName(QBColor(12)));
     }
 };
 

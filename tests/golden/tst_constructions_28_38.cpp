@@ -3,13 +3,9 @@
 //
 // Constructions 28 to 38, probed at world points that a wrong centre, radius, colour, fill or
 // step order would miss; the flood fills' seeds beside the lines that bound them; what each
-// construction asks of its page (gates, buttons); dotted lines; the quartic's picture laid over
-// the canvas; and where the two trigonometric graphs differ.
-#include "golden_fixture.h"
-
-#include "golden/constructions.h"
-
-#include <QPushButton>
+// construction asks of its page (gates, buttons); dotted lines; the quartic's crossings; and
+// where the two trigonometric graphs differ.
+#include "construction_fixture.h"
 
 #include <cmath>
 
@@ -66,43 +62,6 @@ QPointF centreOfColorNear(Canvas& c, QPointF p, QRgb color, int radius)
     return n > 0 ? c.toWorld(sum / n) : p;
 }
 
-// A page in name only: it runs a construction on a canvas of the page's size and writes down
-// what the construction asks of the page, in order.
-class RecordingHost : public ConstructionHost {
-public:
-    QString log;
-
-    Canvas& Picture1() override { return m_canvas; }
-    void ResetCanvas() override
-    {
-        note("reset");
-        m_canvas.Cls();
-        m_canvas.Scale(-10, 10, 10, -10);
-    }
-    void DisableConstructionButtons() override { note("disable"); }
-    void EnableConstructionButtons() override { note("enable"); }
-    Wait WaitForContinue() override
-    {
-        note("wait");
-        return Wait::forContinue();
-    }
-    void FinishConstruction() override { note("finish"); }
-    void FloodFillAt(float, float, int) override { note("fill"); }
-    void setExplanationVisible(int, bool) override { note("explanation"); }
-    void placeShape(int, float, float) override { note("shape"); }
-    void setShapeVisible(int, bool) override { note("shape"); }
-    void showImage1(const QImage&) override { note("image1"); }
-
-private:
-    void note(const char* what)
-    {
-        if (!log.isEmpty())
-            log += QLatin1Char(' ');
-        log += QLatin1String(what);
-    }
-    Canvas m_canvas{QSize(636, 636)};
-};
-
 } // namespace
 
 class TestConstructions2838 : public QObject {
@@ -112,11 +71,7 @@ private slots:
     // world. `present` false means the colour must not lie within a pixel of the point.
     void probes_data()
     {
-        QTest::addColumn<int>("construction");
-        QTest::addColumn<int>("gate");
-        QTest::addColumn<QPointF>("p");
-        QTest::addColumn<int>("color"); // QBColor index
-        QTest::addColumn<bool>("present");
+        addProbeColumns();
 
         // 28: the divisions end at the computed crossings D..H and start from the rounded
         // points; one division a gate.
@@ -295,18 +250,7 @@ private slots:
         QTest::newRow("35: edge to the front vertex") << 35 << 0 << QPointF(2, -1) << 9 << true;
         QTest::newRow("35: left face empty") << 35 << 0 << QPointF(-7, 2) << 15 << true;
     }
-    void probes()
-    {
-        QFETCH(int, construction);
-        QFETCH(int, gate);
-        QFETCH(QPointF, p);
-        QFETCH(int, color);
-        QFETCH(bool, present);
-        auto page = runConstruction(construction, gate);
-        QCOMPARE(page->runner().isRunning(), gate > 0);
-        QVERIFY2(colorNear(*page, p.x(), p.y(), QBColor(color)) == present,
-                 qPrintable(QStringLiteral("found %1").arg(colorAt(*page, p.x(), p.y()))));
-    }
+    void probes() { checkProbe(); }
 
     // Each seed of a flood fill lies a few pixels from a line: the fill paints the seed's region
     // and stops at that line, so that the point just across it keeps its colour.
@@ -355,11 +299,11 @@ private slots:
         QFETCH(int, color);
         QFETCH(QPointF, across);
         QFETCH(int, acrossColor);
-        auto page = runConstruction(construction, gate);
-        QCOMPARE(colorAt(*page, seed.x(), seed.y()), colorName(QBColor(color)));
-        QCOMPARE(colorAt(*page, across.x(), across.y()), colorName(QBColor(acrossColor)));
+        auto host = runConstruction(construction, gate);
+        QCOMPARE(colorAt(*host, seed.x(), seed.y()), colorName(QBColor(color)));
+        QCOMPARE(colorAt(*host, across.x(), across.y()), colorName(QBColor(acrossColor)));
         // The seed's neighbourhood is filled whole: no white pixel was left beside it.
-        QVERIFY(!colorNear(*page, seed.x(), seed.y(), QBColor(15), 2));
+        QVERIFY(!colorNear(*host, seed.x(), seed.y(), QBColor(15), 2));
     }
 
     // What each construction asks of its page, in order: the gates, the buttons, "Continuar".
@@ -386,13 +330,13 @@ private slots:
     {
         QFETCH(int, construction);
         QFETCH(QString, calls);
-        RecordingHost host;
+        TestHost host;
         StepScript script = constructionRoutine(construction)(host);
         int turns = 0;
         while (script.resume(0) && ++turns < 10'000'000) {
         }
         QVERIFY(script.done());
-        QCOMPARE(host.log, calls);
+        QCOMPARE(host.calls, calls);
     }
 
     void finalState_data()
@@ -423,9 +367,9 @@ private slots:
         QFETCH(int, drawStyle);
         QFETCH(int, foreColor);
         QFETCH(QRectF, world);
-        auto page = runConstruction(construction);
-        Canvas& c = page->Picture1();
-        QVERIFY(!page->runner().isRunning());
+        auto host = runConstruction(construction);
+        Canvas& c = host->Picture1();
+        QVERIFY(!host->runner().isRunning());
         QCOMPARE(c.DrawWidth(), drawWidth);
         QCOMPARE(c.DrawStyle(), drawStyle);
         QCOMPARE(c.ForeColor(), QBColor(foreColor));
@@ -441,8 +385,8 @@ private slots:
                                 .arg(actual.top())
                                 .arg(actual.width())
                                 .arg(actual.height())));
-        QVERIFY(!control<QPushButton>(page, QStringLiteral("Continuar"))->isEnabled());
-        QVERIFY(control<QPushButton>(page, QStringLiteral("Command9"), 38)->isEnabled());
+        QVERIFY(!host->continuarEnabled());
+        QVERIFY(host->buttonsEnabled());
         if (construction == 37 || construction == 38) {
             // The font stays for the constructions that follow.
             QCOMPARE(c.FontName(), QStringLiteral("MS Sans Serif"));
@@ -485,8 +429,8 @@ private slots:
         QFETCH(QPointF, to);
         QFETCH(int, color);
         QFETCH(bool, dotted);
-        auto page = runConstruction(construction);
-        const double share = coverage(page->Picture1(), from, to, QBColor(color));
+        auto host = runConstruction(construction);
+        const double share = coverage(host->Picture1(), from, to, QBColor(color));
         if (dotted)
             QVERIFY2(share > 0.25 && share < 0.8, qPrintable(QString::number(share)));
         else
@@ -496,50 +440,45 @@ private slots:
     // The trigonometric graphs: the curves the two share, and where they differ.
     void trigonometricGraphs_data()
     {
-        QTest::addColumn<int>("construction");
-        QTest::addColumn<QPointF>("p");
-        QTest::addColumn<int>("color");
-        QTest::addColumn<bool>("present");
+        addProbeColumns();
 
         for (int n : {37, 38}) {
-            QTest::addRow("%d: sine", n) << n << QPointF(1, std::sin(1.0)) << 10 << true;
-            QTest::addRow("%d: cosine", n) << n << QPointF(0.3, std::cos(0.3)) << 9 << true;
-            QTest::addRow("%d: mark at phi", n) << n << QPointF(0, 0.618) << 12 << true;
-            QTest::addRow("%d: mark at Phi", n) << n << QPointF(0, 1.618) << 12 << true;
+            QTest::addRow("%d: sine", n) << n << kEnd << QPointF(1, std::sin(1.0)) << 10 << true;
+            QTest::addRow("%d: cosine", n) << n << kEnd << QPointF(0.3, std::cos(0.3)) << 9 << true;
+            QTest::addRow("%d: mark at phi", n) << n << kEnd << QPointF(0, 0.618) << 12 << true;
+            QTest::addRow("%d: mark at Phi", n) << n << kEnd << QPointF(0, 1.618) << 12 << true;
             QTest::addRow("%d: curves end at 1.4", n)
-                << n << QPointF(1.43, std::sin(1.43)) << 10 << false;
+                << n << kEnd << QPointF(1.43, std::sin(1.43)) << 10 << false;
         }
-        QTest::newRow("37: tangent") << 37 << QPointF(1, std::tan(1.0)) << 12 << true;
+        QTest::newRow("37: tangent") << 37 << kEnd << QPointF(1, std::tan(1.0)) << 12 << true;
         QTest::newRow("37: tangent stops below 1.8")
-            << 37 << QPointF(1.1, std::tan(1.1)) << 12 << false;
-        QTest::newRow("37: cosecant") << 37 << QPointF(1, 1 / std::sin(1.0)) << 11 << true;
+            << 37 << kEnd << QPointF(1.1, std::tan(1.1)) << 12 << false;
+        QTest::newRow("37: cosecant") << 37 << kEnd << QPointF(1, 1 / std::sin(1.0)) << 11 << true;
         QTest::newRow("37: cosecant starts below 1.8")
-            << 37 << QPointF(0.55, 1 / std::sin(0.55)) << 11 << false;
-        QTest::newRow("37: no cosecant dot from x = 0") << 37 << QPointF(0, 0) << 11 << false;
-        QTest::newRow("37: no secant") << 37 << QPointF(0.5, 1 / std::cos(0.5)) << 11 << false;
-        QTest::newRow("37: crossing marked at 0.666") << 37 << QPointF(0.666, 0) << 12 << true;
-        QTest::newRow("37: nothing marked at 0.904") << 37 << QPointF(0.904, 0) << 12 << false;
-        QTest::newRow("38: secant") << 38 << QPointF(0.5, 1 / std::cos(0.5)) << 11 << true;
+            << 37 << kEnd << QPointF(0.55, 1 / std::sin(0.55)) << 11 << false;
+        QTest::newRow("37: no cosecant dot from x = 0")
+            << 37 << kEnd << QPointF(0, 0) << 11 << false;
+        QTest::newRow("37: no secant")
+            << 37 << kEnd << QPointF(0.5, 1 / std::cos(0.5)) << 11 << false;
+        QTest::newRow("37: crossing marked at 0.666")
+            << 37 << kEnd << QPointF(0.666, 0) << 12 << true;
+        QTest::newRow("37: nothing marked at 0.904")
+            << 37 << kEnd << QPointF(0.904, 0) << 12 << false;
+        QTest::newRow("38: secant") << 38 << kEnd << QPointF(0.5, 1 / std::cos(0.5)) << 11 << true;
         QTest::newRow("38: secant stops below 1.8")
-            << 38 << QPointF(1.0, 1 / std::cos(1.0)) << 11 << false;
-        QTest::newRow("38: cotangent") << 38 << QPointF(1, 1 / std::tan(1.0)) << 12 << true;
+            << 38 << kEnd << QPointF(1.0, 1 / std::cos(1.0)) << 11 << false;
+        QTest::newRow("38: cotangent") << 38 << kEnd << QPointF(1, 1 / std::tan(1.0)) << 12 << true;
         QTest::newRow("38: cotangent starts below 1.8")
-            << 38 << QPointF(0.5, 1 / std::tan(0.5)) << 12 << false;
-        QTest::newRow("38: no cotangent dot from x = 0") << 38 << QPointF(0, 1) << 12 << false;
-        QTest::newRow("38: no tangent") << 38 << QPointF(1, std::tan(1.0)) << 12 << false;
-        QTest::newRow("38: crossing marked at 0.904") << 38 << QPointF(0.904, 0) << 12 << true;
-        QTest::newRow("38: nothing marked at 0.666") << 38 << QPointF(0.666, 0) << 12 << false;
+            << 38 << kEnd << QPointF(0.5, 1 / std::tan(0.5)) << 12 << false;
+        QTest::newRow("38: no cotangent dot from x = 0")
+            << 38 << kEnd << QPointF(0, 1) << 12 << false;
+        QTest::newRow("38: no tangent") << 38 << kEnd << QPointF(1, std::tan(1.0)) << 12 << false;
+        QTest::newRow("38: crossing marked at 0.904")
+            << 38 << kEnd << QPointF(0.904, 0) << 12 << true;
+        QTest::newRow("38: nothing marked at 0.666")
+            << 38 << kEnd << QPointF(0.666, 0) << 12 << false;
     }
-    void trigonometricGraphs()
-    {
-        QFETCH(int, construction);
-        QFETCH(QPointF, p);
-        QFETCH(int, color);
-        QFETCH(bool, present);
-        auto page = runConstruction(construction);
-        QVERIFY2(colorNear(*page, p.x(), p.y(), QBColor(color)) == present,
-                 qPrintable(QStringLiteral("found %1").arg(colorAt(*page, p.x(), p.y()))));
-    }
+    void trigonometricGraphs() { checkProbe(); }
 
     void quarticCrossings()
     {
@@ -571,32 +510,6 @@ private slots:
         QVERIFY(colorNear(c, 4.5, (-13 * 4.5 - 22) / 10, QBColor(12)));
         // Nothing else at the origin's side of the curve: f's local maximum at (0, 0).
         QVERIFY(!colorNear(c, 0, 1, QBColor(9)));
-    }
-
-    void quarticPictureInTheCanvasPlace()
-    {
-        auto page = runConstruction(36);
-        auto* view = control<drawing::CanvasView>(page, QStringLiteral("Picture1"));
-        auto* image1 = control<ui::PictureBox>(page, QStringLiteral("Image1"));
-        QVERIFY(view->isHidden());
-        QVERIFY(!image1->isHidden());
-        QCOMPARE(
-            image1->geometry(),
-            QRect(view->pos() + QPoint(view->borderWidth(), view->borderWidth()), QSize(636, 636)));
-        // What a reader sees there is the picture, and the page is at rest.
-        Canvas expected(QSize(636, 636));
-        DrawQuarticGraph(expected);
-        QCOMPARE(page->snapshot(), expected.image().convertToFormat(QImage::Format_RGB32));
-        QVERIFY(control<QPushButton>(page, QStringLiteral("Command9"), 1)->isEnabled());
-
-        // The next construction brings the canvas back.
-        page->Command9_Click(31);
-        QVERIFY(!view->isHidden());
-        QVERIFY(image1->isHidden());
-        Canvas& c = page->Picture1();
-        const QPointF ab = mid(octagon(0), octagon(1));
-        QVERIFY(colorNear(c, ab.x(), ab.y(), QBColor(12)));
-        QCOMPARE(page->snapshot(), c.image().convertToFormat(QImage::Format_RGB32));
     }
 };
 

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 //
 // The golden-number page: its state after load, the dispatch of the 38 buttons, the
-// stop-and-continue gate, the flood fill and the pacing of a construction at the default speed.
+// stop-and-continue gate, the flood fill, what it lays over its canvas for a construction and
+// the pacing of a construction at the default speed.
 #include "golden_fixture.h"
 
+#include "../common/skipping_clock.h"
 #include "drawing/canvas_view.h"
-#include "golden/constructions.h"
+#include "golden/constructions/constructions.h"
 #include "ui/line_shape.h"
 #include "ui/picture_box.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <ctime>
 
 using namespace lumedra;
@@ -42,7 +45,7 @@ QColor buttonFace(QPushButton* b)
 
 bool allButtonsEnabled(Form1& page, bool enabled)
 {
-    for (int n = 1; n <= Form1::kConstructions; ++n) {
+    for (int n = 1; n <= kConstructions; ++n) {
         if (control<QPushButton>(&page, QStringLiteral("Command9"), n)->isEnabled() != enabled)
             return false;
     }
@@ -241,7 +244,7 @@ private slots:
         c.Line(3, 0, 3, 4, QBColor(9));
         c.Line(3, 4, -3, 4, QBColor(9));
         c.Line(-3, 4, -3, 0, QBColor(9));
-        host.FloodFillAt(0, 2, 14);
+        host.FloodFillAt(0, 2, palette::LightYellow);
         QCOMPARE(colorAt(page, 0, 2), colorName(QBColor(14)));
         QCOMPARE(colorAt(page, 2.9, 3.9), colorName(QBColor(14)));
         QCOMPARE(colorAt(page, 3, 2), colorName(QBColor(9))); // the lines stay blue
@@ -249,6 +252,85 @@ private slots:
         QCOMPARE(colorAt(page, 0, 5), colorName(QBColor(15))); // outside stays white
         QCOMPARE(colorAt(page, 5, 2), colorName(QBColor(15)));
         QCOMPARE(c.FillStyle(), int(Canvas::FillTransparent));
+    }
+
+    // What the page shows of a construction beside its canvas: construction 1's pictures and
+    // bars, and 36's picture in the canvas's place.
+    void construction1ChangesPictures()
+    {
+        auto atFirstGate = runConstruction(1, 1);
+        QVERIFY(!control<ui::PictureBox>(atFirstGate, QStringLiteral("Image2"), 1)->isHidden());
+        QVERIFY(control<ui::PictureBox>(atFirstGate, QStringLiteral("Image2"), 37)->isHidden());
+
+        auto atSecondGate = runConstruction(1, 2);
+        QVERIFY(control<ui::PictureBox>(atSecondGate, QStringLiteral("Image2"), 1)->isHidden());
+        QVERIFY(!control<ui::PictureBox>(atSecondGate, QStringLiteral("Image2"), 37)->isHidden());
+
+        auto done = runConstruction(1);
+        QVERIFY(control<ui::PictureBox>(done, QStringLiteral("Image2"), 1)->isHidden());
+        QVERIFY(control<ui::PictureBox>(done, QStringLiteral("Image2"), 37)->isHidden());
+        QVERIFY(!control<ui::PictureBox>(done, QStringLiteral("Image2"), 38)->isHidden());
+        QCOMPARE(control<QLabel>(done, QStringLiteral("Label3"))->text(), QStringLiteral("1"));
+    }
+
+    void construction1Bars()
+    {
+        // The bars keep their layout lengths; their left ends go where the routine puts them.
+        auto first = runConstruction(1, 1);
+        drawing::CanvasView* view = control<drawing::CanvasView>(first, QStringLiteral("Picture1"));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(3))->start(),
+                 view->worldToWidget(-7, 6));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(1))->start(),
+                 view->worldToWidget(-7, 5.8));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(2))->start(),
+                 view->worldToWidget(2.4, 5.8));
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(3))->length(), 475);
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(1))->length(), 300);
+        QCOMPARE(control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(2))->length(), 175);
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(!control<ui::LineShape>(first, QStringLiteral("Shape%1").arg(k))->isHidden());
+
+        auto done = runConstruction(1);
+        QCOMPARE(
+            control<ui::LineShape>(done, QStringLiteral("Shape%1").arg(1))->start(),
+            control<drawing::CanvasView>(done, QStringLiteral("Picture1"))->worldToWidget(-7, 3));
+        QCOMPARE(
+            control<ui::LineShape>(done, QStringLiteral("Shape%1").arg(2))->start(),
+            control<drawing::CanvasView>(done, QStringLiteral("Picture1"))->worldToWidget(2.4, 1));
+
+        // The next construction hides them again.
+        done->Command9_Click(2);
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(control<ui::LineShape>(done, QStringLiteral("Shape%1").arg(k))->isHidden());
+    }
+
+    void quarticPictureInTheCanvasPlace()
+    {
+        auto page = runConstruction(36);
+        auto* view = control<drawing::CanvasView>(page, QStringLiteral("Picture1"));
+        auto* image1 = control<ui::PictureBox>(page, QStringLiteral("Image1"));
+        QVERIFY(view->isHidden());
+        QVERIFY(!image1->isHidden());
+        QCOMPARE(
+            image1->geometry(),
+            QRect(view->pos() + QPoint(view->borderWidth(), view->borderWidth()), QSize(636, 636)));
+        // What a reader sees there is the picture, and the page is at rest.
+        Canvas expected(QSize(636, 636));
+        DrawQuarticGraph(expected);
+        QCOMPARE(page->snapshot(), expected.image().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(control<QPushButton>(page, QStringLiteral("Command9"), 1)->isEnabled());
+
+        // The next construction brings the canvas back.
+        page->Command9_Click(31);
+        QVERIFY(!view->isHidden());
+        QVERIFY(image1->isHidden());
+        Canvas& c = page->Picture1();
+        const double pi = 4 * std::atan(1.0);
+        const QPointF ab = (QPointF(std::cos(pi / 8), std::sin(pi / 8)) +
+                            QPointF(std::cos(3 * pi / 8), std::sin(3 * pi / 8))) *
+                           3; // the middle of the octagon's side V0V1
+        QVERIFY(colorNear(*page, ab.x(), ab.y(), QBColor(12)));
+        QCOMPARE(page->snapshot(), c.image().convertToFormat(QImage::Format_RGB32));
     }
 
     void windowStaysLiveWhileDrawing_data()
@@ -265,10 +347,14 @@ private slots:
     {
         // The longest time the page's thread works between two turns of the event loop while a
         // construction draws at the default speed, gates passed at once. It is the thread's own
-        // time, so that other programs on a busy machine do not count against the page.
+        // time, so that other programs on a busy machine do not count against the page. The
+        // runner's frames pass at once (its clock skips them): the turns are those of the
+        // default speed, without the waits between them.
         QFETCH(int, construction);
+        lumedra::testing::SkippingClock clock;
         Form1 page(StepRunner::Speed::Instant);
         page.show();
+        page.runner().setClock(&clock);
         page.runner().setSpeed(StepRunner::Speed::Default);
         page.runner().setAutoContinue(true);
         auto threadMs = [] {

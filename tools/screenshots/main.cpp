@@ -9,11 +9,8 @@
 //   lumedra-screenshots [--assets DIR] [FILE ...]
 //
 // FILE names a picture under assets/ ("title/image4.png"); without any, every picture is made.
-// A thumbnail of a construction that the program does not draw yet is left out, with a note, and
-// made by the first run after the construction is drawn; a screenshot of a tab whose figure is
-// not drawn yet shows the tab as it is chosen, until the first run after the figure is drawn. The
-// instruction screenshots go into the places that the instruction pages keep for them: make those
-// pages first (tools/make-pictures.sh).
+// The instruction screenshots go into the places that the instruction pages keep for them: make
+// those pages first (tools/make-pictures.sh).
 #include "app/startup.h"
 #include "tools/screenshots/scenes.h"
 
@@ -71,13 +68,11 @@ int main(int argc, char* argv[])
             status = 1;
             continue;
         }
-        if (!made.notYet.isEmpty()) {
-            say(QStringLiteral("waits     %1: %2").arg(file, made.notYet));
-            continue;
-        }
         const QString path = assets.filePath(file);
         assets.mkpath(QFileInfo(path).path());
-        if (lumedra::screenshots::difference(made.image, QImage(path), 0).isEmpty()) {
+        if (lumedra::screenshots::difference(made.image, QImage(path),
+                                             lumedra::screenshots::kIdentical)
+                .isEmpty()) {
             say(QStringLiteral("unchanged %1").arg(file));
             continue;
         }
@@ -87,8 +82,6 @@ int main(int argc, char* argv[])
             continue;
         }
         say(QStringLiteral("wrote     %1 (%2)").arg(file, QString::fromUtf8(scene.shows)));
-        if (!made.note.isEmpty())
-            say(QStringLiteral("          %1").arg(made.note));
     }
     for (const QString& unknown : wanted) {
         say(QStringLiteral("error     %1: not one of the screenshots").arg(unknown));

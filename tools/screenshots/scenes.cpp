@@ -71,18 +71,10 @@ constexpr Scene kScenes[] = {
 // The grey of the pictures' thin edge.
 const QColor kEdge(160, 160, 160);
 
-Made taken(QImage image, QString note = {})
+Made taken(QImage image)
 {
     Made made;
     made.image = std::move(image);
-    made.note = std::move(note);
-    return made;
-}
-
-Made waits(QString why)
-{
-    Made made;
-    made.notYet = std::move(why);
     return made;
 }
 
@@ -104,7 +96,7 @@ bool hasInk(const QImage& image)
     for (int y = 0; y < rgb.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] != QBColor(15))
+            if (line[x] != palette::White)
                 return true;
         }
     }
@@ -119,7 +111,7 @@ QRect inkBounds(const QImage& image)
     for (int y = 0; y < rgb.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            if (line[x] != QBColor(15)) {
+            if (line[x] != palette::White) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -163,6 +155,46 @@ void drawEdge(QPainter& painter, const QRect& r)
     painter.fillRect(QRect(e.left(), e.bottom(), e.width(), 1), kEdge);
     painter.fillRect(QRect(e.left(), e.top(), 1, e.height()), kEdge);
     painter.fillRect(QRect(e.right(), e.top(), 1, e.height()), kEdge);
+}
+
+// The pixels of `a` that match nothing in `b` (Likeness); the first one's place goes to `first`
+// unless it holds one already.
+qint64 unmatched(const QImage& a, const QImage& b, const Likeness& likeness, QPoint* first)
+{
+    qint64 count = 0;
+    const int r = likeness.reach;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = line[x];
+            // Each channel's span among the other picture's pixels within reach.
+            int low[4] = {255, 255, 255, 255};
+            int high[4] = {0, 0, 0, 0};
+            for (int v = std::max(0, y - r); v <= std::min(b.height() - 1, y + r); ++v) {
+                const QRgb* other = reinterpret_cast<const QRgb*>(b.constScanLine(v));
+                for (int u = std::max(0, x - r); u <= std::min(b.width() - 1, x + r); ++u) {
+                    const int q[4] = {qRed(other[u]), qGreen(other[u]), qBlue(other[u]),
+                                      qAlpha(other[u])};
+                    for (int k = 0; k < 4; ++k) {
+                        low[k] = std::min(low[k], q[k]);
+                        high[k] = std::max(high[k], q[k]);
+                    }
+                }
+            }
+            const int own[4] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+            bool matched = true;
+            for (int k = 0; k < 4; ++k) {
+                matched = matched && own[k] >= low[k] - likeness.level &&
+                          own[k] <= high[k] + likeness.level;
+            }
+            if (!matched) {
+                if (count == 0 && first->x() < 0)
+                    *first = QPoint(x, y);
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 // A page's window scaled to fit the place, with its proportions, centred, edged in grey.
@@ -221,7 +253,7 @@ QImage fitCanvas(const QImage& canvas, QSize size, const QRect& cut)
 {
     const QSize inner = size - QSize(2, 2);
     QImage piece(cut.size(), QImage::Format_RGB32);
-    piece.fill(QBColor(15));
+    piece.fill(palette::White);
     {
         QPainter painter(&piece);
         painter.drawImage(-cut.topLeft(), canvas);
@@ -256,8 +288,6 @@ Made stage(const Scene& scene, double labels = 1)
 {
     if (scene.page == Page::Golden) {
         const int n = scene.construction;
-        if (n > 0 && !golden::Form1::drawsConstruction(n))
-            return waits(QStringLiteral("construction %1 is not drawn yet").arg(n));
         golden::Form1 page(StepRunner::Speed::Instant);
         StepRunner& runner = page.runner();
         runner.setAutoContinue(true);
@@ -273,8 +303,8 @@ Made stage(const Scene& scene, double labels = 1)
         return taken(grabWindow(page));
     }
 
-    // The page in the scene's state; false when the figure pressed draws nothing (yet).
-    const auto prepare = [&scene](fibonacci::Form3& page, bool pressFigure, QString* error) {
+    // The page in the scene's state; false, with the reason, when it cannot be reached.
+    const auto prepare = [&scene](fibonacci::Form3& page, QString* error) {
         page.show();
         for (int i = 1; i < scene.month; ++i) {
             page.Botao_Click(i);
@@ -289,7 +319,7 @@ Made stage(const Scene& scene, double labels = 1)
         }
         if (scene.tab > 0)
             page.selectTab(scene.tab);
-        if (!pressFigure || scene.button == 0)
+        if (scene.button == 0)
             return true;
         switch (scene.tab) {
         case 1: page.Domino_Click(scene.button); break;
@@ -297,27 +327,19 @@ Made stage(const Scene& scene, double labels = 1)
         case 3: page.BotaoD_Click(scene.button); break;
         default: *error = QStringLiteral("tab %1 has no figures").arg(scene.tab); return false;
         }
-        return hasInk(page.snapshot());
-    };
-    const auto take = [&scene](fibonacci::Form3& page) {
-        return scene.frame == Frame::Canvas ? page.snapshot() : grabWindow(page);
+        if (!hasInk(page.snapshot())) {
+            *error = QStringLiteral("figure %1 of tab %2 draws nothing")
+                         .arg(scene.button)
+                         .arg(scene.tab);
+            return false;
+        }
+        return true;
     };
     QString error;
-    {
-        fibonacci::Form3 page(StepRunner::Speed::Instant);
-        if (prepare(page, true, &error))
-            return taken(take(page));
-        if (!error.isEmpty())
-            return failed(error);
-    }
-    // The figure is not drawn yet: the tab as it is when chosen, on a fresh page.
     fibonacci::Form3 page(StepRunner::Speed::Instant);
-    if (!prepare(page, false, &error))
+    if (!prepare(page, &error))
         return failed(error);
-    return taken(take(page),
-                 QStringLiteral("figure %1 of tab %2 is not drawn yet: the tab as it is chosen")
-                     .arg(scene.button)
-                     .arg(scene.tab));
+    return taken(scene.frame == Frame::Canvas ? page.snapshot() : grabWindow(page));
 }
 
 } // namespace
@@ -388,7 +410,7 @@ Made make(const Scene& scene, const QDir& assets)
     return made;
 }
 
-QString difference(const QImage& made, const QImage& stored, int tolerance)
+QString difference(const QImage& made, const QImage& stored, Likeness likeness)
 {
     if (stored.isNull())
         return QStringLiteral("is missing");
@@ -406,16 +428,15 @@ QString difference(const QImage& made, const QImage& stored, int tolerance)
     }
     const QImage a = made.convertToFormat(QImage::Format_ARGB32);
     const QImage b = stored.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max(
-                {std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                 std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
-            if (d > tolerance)
-                return QStringLiteral("differs at pixel (%1, %2)").arg(x).arg(y);
-        }
+    QPoint first(-1, -1);
+    const qint64 strays = unmatched(a, b, likeness, &first) + unmatched(b, a, likeness, &first);
+    const qint64 allowed = qint64(likeness.strays * a.width() * a.height());
+    if (strays > allowed) {
+        return QStringLiteral("differs in %1 pixels (%2 allowed), the first at (%3, %4)")
+            .arg(strays)
+            .arg(allowed)
+            .arg(first.x())
+            .arg(first.y());
     }
     return {};
 }

@@ -34,10 +34,7 @@ struct Scene {
     int gate = 0;         // Golden: taken at this stop (0: when the construction has ended)
     int tab = 0;          // Fibonacci: the tab selected (0: the page as it opens)
     int month = 1;        // Fibonacci: the rabbits after this month (1: as the page opens)
-    // Fibonacci: the figure button of the tab pressed (0: none). While the page does not draw
-    // that figure yet, the picture shows the tab as it is when chosen, and the next run of the
-    // tool after the figure is drawn shows it.
-    int button = 0;
+    int button = 0;       // Fibonacci: the figure button of the tab pressed (0: none)
 };
 
 // Every picture the program makes of itself.
@@ -54,12 +51,10 @@ struct Place {
 // `assets`.
 Place placeOf(const Scene& scene, const QDir& assets);
 
-// A picture made, or why it cannot be made yet.
+// A picture made, or why it cannot be made.
 struct Made {
-    QImage image;   // at the size of its place; an instruction screenshot carries its place
-    QString notYet; // the page does not draw this figure yet (the picture waits for it)
-    QString error;  // the scene cannot be made at all
-    QString note;   // made, but without the figure it is meant to show, which is not drawn yet
+    QImage image;  // at the size of its place; an instruction screenshot carries its place
+    QString error; // the scene cannot be made
 };
 
 // Makes the picture of a scene with the program's own pages, headless and at instant speed.
@@ -70,9 +65,23 @@ Made make(const Scene& scene, const QDir& assets);
 // the page. The instructions viewer reads it to lay the screenshot.
 inline constexpr char kPlaceKey[] = "Lumedra-Place";
 
-// Whether two pictures show the same: the same size and place, and no channel of any pixel more
-// than `tolerance` apart (smooth scaling may round differently from one processor to another).
-// Returns the first difference in words, or an empty string.
-QString difference(const QImage& made, const QImage& stored, int tolerance = 3);
+// How alike two pictures must be to show the same. Text is laid out and smoothed a little
+// differently by another version of the font libraries, and smooth scaling rounds differently
+// from one processor to another: an edge may move by a pixel or two and its shades change. So a
+// pixel of either picture matches when, within `reach` pixels of its place in the other, the
+// other's colours span its own (each channel, give or take `level`); and up to `strays` of the
+// pixels (a share of them) may match nothing. A stale picture (another figure, a moved control, a
+// changed colour) leaves whole lines and areas without a match.
+struct Likeness {
+    int reach = 2;
+    int level = 40;
+    double strays = 0.002;
+};
+// Every pixel the same.
+inline constexpr Likeness kIdentical{0, 0, 0};
+
+// Whether two pictures show the same: the same size and place, and their pixels alike. Returns
+// the difference in words, or an empty string.
+QString difference(const QImage& made, const QImage& stored, Likeness likeness = {});
 
 } // namespace lumedra::screenshots
