@@ -54,10 +54,10 @@ class ToolbarButton;
 // keys (the table of commands is in form4_commands.cpp): Ctrl+O opens, Ctrl+S saves to the file
 // the notes came from or were last saved to (asking where only when there is none, as for the
 // text that ships with the program), Ctrl+Shift+S saves under a name asked for, Ctrl+B/I/U
-// format, Ctrl+L/E/R/J align, F3 finds the last text searched for again, Alt+F10 moves to the
-// toolbar. The keys work wherever the focus is on the page (in the text, copy, paste and undo
-// are the text's own, which do the same), and those that act on the text wait with the page's
-// controls while a file is read.
+// format, Ctrl+L/E/R/J align, F3 finds the last text searched for again, F6 (or Alt+F10) moves
+// to the toolbar and back. The keys work wherever the focus is on the page (in the text, copy,
+// paste and undo are the text's own, which do the same), and those that act on the text wait with
+// the page's controls while a file is read.
 //
 // Its own unit is the centimetre: the indents it sets are 2 cm. Line spacings are in twips.
 class Form4 : public ui::PageWindow {

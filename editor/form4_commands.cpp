@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -39,10 +40,11 @@ const char* const kSpacingEntries[] = {"&1 espaço", "1.&5 espaço", "&2 espaço
 // menu entry, its toolbar button (if it has one; the toolbar's table places it) and its keys.
 struct Form4::CommandSpec {
     Command id;
-    const char* text;              // the menu entry, & before its access letter
-    const char* toolTip = nullptr; // on the toolbar, before the keys (none: the entry's words)
-    const char* description;       // what it does, for screen readers
-    const char* keys = nullptr;    // the key shown, in portable text ("Ctrl+B")
+    const char* text;               // the menu entry, & before its access letter
+    const char* toolTip = nullptr;  // on the toolbar, before the keys (none: the entry's words)
+    const char* description;        // what it does, for screen readers
+    const char* keys = nullptr;     // the key shown, in portable text ("Ctrl+B")
+    const char* moreKeys = nullptr; // one more, not shown
     QKeySequence::StandardKey alsoKeys = QKeySequence::UnknownKey; // the platform's, besides
     const char* themeIcon = nullptr; // the desktop's picture, where its theme has one
     const char* asset = nullptr;     // our own, in assets/editor/
@@ -302,12 +304,15 @@ void Form4::buildCommands()
          .keys = "Ctrl+J",
          .themeIcon = "format-justify-fill",
          .run = [](Form4& f, bool) { f.align(3); }},
+        // F6 moves between the parts of a window in most programs; desktops that keep Alt+F10
+        // for themselves (GNOME, Xfce) leave it alone.
         {.id = C::BarraDeFerramentas,
          .text = "Ir para a &barra de ferramentas",
-         .description = "Passa para o primeiro botão da barra de ferramentas; as setas e o "
-                        "Tab passam aos outros, o Espaço carrega no botão, o Escape volta ao "
-                        "texto.",
-         .keys = "Alt+F10",
+         .description = "Passa para o primeiro botão da barra de ferramentas, ou dela de volta "
+                        "ao texto; as setas e o Tab passam de um botão a outro, o Espaço carrega "
+                        "no botão, o Escape volta ao texto.",
+         .keys = "F6",
+         .moreKeys = "Alt+F10",
          .editing = false,
          .run = [](Form4& f, bool) { f.focusToolbar(); }},
         {.id = C::Instrucoes,
@@ -331,8 +336,10 @@ void Form4::buildCommands()
             action->setIcon(QIcon::fromTheme(QLatin1String(spec.themeIcon)));
         }
         QList<QKeySequence> keys;
-        if (spec.keys)
-            keys << QKeySequence(QString::fromLatin1(spec.keys));
+        for (const char* key : {spec.keys, spec.moreKeys}) {
+            if (key)
+                keys << QKeySequence(QString::fromLatin1(key));
+        }
         for (const QKeySequence& key : QKeySequence::keyBindings(spec.alsoKeys)) {
             if (!keys.contains(key))
                 keys << key;
@@ -349,7 +356,7 @@ void Form4::buildCommands()
         action->setCheckable(spec.checkable);
         connect(action, &QAction::triggered, this,
                 [this, run = spec.run](bool checked) { run(*this, checked); });
-        Q_ASSERT(!m_commands[size_t(spec.id)]); // once each, in the enumeration's order
+        Q_ASSERT(!m_commands[size_t(spec.id)]); // once each
         m_commands[size_t(spec.id)] = action;
         if (spec.editing)
             m_editingCommands << action;
@@ -472,6 +479,10 @@ void Form4::buildToolbar()
 
 void Form4::focusToolbar()
 {
+    if (m_toolbar->isAncestorOf(QApplication::focusWidget())) {
+        m_texto->setFocus(Qt::TabFocusReason); // and back
+        return;
+    }
     const auto buttons = m_toolbar->findChildren<ToolbarButton*>(Qt::FindDirectChildrenOnly);
     for (ToolbarButton* b : buttons) { // left to right
         if (b->isEnabled()) {

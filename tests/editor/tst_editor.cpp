@@ -455,7 +455,7 @@ void TestEditor::menus_data()
                                             "Mar&gens",
                                             "M&arcas",
                                             "Es&paço entre linhas >"};
-    QTest::newRow("Vista") << QStringList{"Ir para a &barra de ferramentas\tAlt+F10"};
+    QTest::newRow("Vista") << QStringList{"Ir para a &barra de ferramentas\tF6"};
     QTest::newRow("Ajuda") << QStringList{"&Instruções\tF1"};
 }
 
@@ -1525,8 +1525,8 @@ void TestEditor::findKeys()
 
 void TestEditor::toolbarKeys()
 {
-    // Alt+F10 goes to the toolbar, the arrows and Tab along it, Space presses a button, Escape
-    // goes back to the text, which has kept its selection.
+    // F6 goes to the toolbar, the arrows and Tab along it, Space presses a button; Escape, or
+    // F6 again, goes back to the text, which has kept its selection. Alt+F10 goes there too.
     Page page(kSample);
     QVERIFY(page.showActive());
     page.select(9, 11); // "de"
@@ -1535,7 +1535,7 @@ void TestEditor::toolbarKeys()
         return focus ? focus->objectName() : QString();
     };
     QStringList path;
-    for (const char* keys : {"Alt+F10", "Right", "Left", "Tab", "Tab", "Tab", "Tab"}) {
+    for (const char* keys : {"F6", "Right", "Left", "Tab", "Tab", "Tab", "Tab"}) {
         Page::press(QString::fromLatin1(keys));
         path << focused();
     }
@@ -1546,8 +1546,12 @@ void TestEditor::toolbarKeys()
     Page::press(QStringLiteral("Space"));
     QVERIFY(isBold(page.texto->document(), 9) && isBold(page.texto->document(), 10));
     QCOMPARE(state(negrito), QStringLiteral("pressed"));
-    Page::press(QStringLiteral("Escape"));
-    QCOMPARE(focused(), QStringLiteral("Texto"));
+    path.clear();
+    for (const char* keys : {"Escape", "Alt+F10", "F6"}) {
+        Page::press(QString::fromLatin1(keys));
+        path << focused();
+    }
+    QCOMPARE(path, (QStringList{"Texto", "Sair", "Texto"}));
     QCOMPARE(page.texto->selStart(), 9);
     QCOMPARE(page.texto->selLength(), 2);
     QVERIFY2(negrito->grab().toImage() != withFocus, "the focus shows on the button");
