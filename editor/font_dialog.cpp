@@ -4,6 +4,7 @@
 
 #include "editor/font_families.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -75,16 +76,21 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(tr("Tipo de letra"));
 
+    // Each list and box is named for screen readers; a label's buddy names only a text box.
     m_familyEdit = new QLineEdit(this);
     m_familyEdit->setReadOnly(true);
+    m_familyEdit->setAccessibleName(tr("Tipo de letra escolhido"));
     m_families = new QListWidget(this);
     m_families->setObjectName(QStringLiteral("tipos"));
+    m_families->setAccessibleName(tr("Tipos de letra"));
     m_families->addItems(screenFontFamilies());
 
     auto* styleEdit = new QLineEdit(this);
     styleEdit->setReadOnly(true);
+    styleEdit->setAccessibleName(tr("Estilo escolhido"));
     m_styles = new QListWidget(this);
     m_styles->setObjectName(QStringLiteral("estilos"));
+    m_styles->setAccessibleName(tr("Estilos"));
     for (const char* style : kStyles)
         m_styles->addItem(QString::fromUtf8(style));
 
@@ -92,6 +98,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     m_sizeEdit->setValidator(new QDoubleValidator(1, 1638, 2, m_sizeEdit));
     m_sizes = new QListWidget(this);
     m_sizes->setObjectName(QStringLiteral("tamanhos"));
+    m_sizes->setAccessibleName(tr("Tamanhos"));
     for (int size : QFontDatabase::standardSizes())
         m_sizes->addItem(QString::number(size));
 
@@ -107,6 +114,7 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     m_underline = new QCheckBox(tr("&Sublinhado"), effects);
     m_colors = new QComboBox(effects);
     m_colors->setObjectName(QStringLiteral("cor"));
+    m_colors->view()->setAccessibleName(tr("Cores"));
     for (const NamedColor& c : kColors)
         m_colors->addItem(swatch(QColor(c.rgb)), QString::fromUtf8(c.name), QColor(c.rgb));
     auto* colorLabel = new QLabel(tr("&Cor:"), effects);

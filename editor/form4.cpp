@@ -11,6 +11,8 @@
 #include "faces/fonts.h"
 #include "ui/twips.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,8 +20,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTextBlock>
@@ -40,73 +40,22 @@ const QString kShippedComments = QStringLiteral(":/editor/comentários 1.rtf");
 const QString kOpenFilter =
     QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
 const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
-constexpr double kIndentCm = 2;
 // Characters of one paragraph that Qt takes about a second to lay out.
 constexpr int kLongParagraph = 400'000;
 
-// The toolbar is 360 twips high; its buttons 345 x 330 twips (16-pixel pictures); a gap of
-// three empty placeholder slots separates the groups.
-constexpr int kToolbarHeightTw = 360;
-constexpr int kButtonWidthPx = 23;
-constexpr int kButtonHeightPx = 22;
-constexpr int kDropDownWidthPx = 36;
-constexpr int kPlaceholderPx = 8;
-
-struct ToolbarEntry {
-    const char* key;
-    const char* toolTip; // nullptr: none
-    ToolbarButton::Kind kind;
-    const char* themeIcon; // the desktop's icon, where its theme has one
-    const char* asset;     // our own, in assets/editor/
-    bool gapBefore;
-};
-
-constexpr auto TwoState = ToolbarButton::Kind::TwoState;
-constexpr ToolbarEntry kButtons[] = {
-    {"Sair", "Fechar esta página", TwoState, "application-exit", "sair", false},
-    {"Abrir", "Abrir um ficheiro", TwoState, "document-open", "abrir", false},
-    {"Guardar", "Guardar como ...", TwoState, "document-save-as", "guardar", false},
-    {"Imprimir", "Imprimir", TwoState, "document-print", "imprimir", false},
-    {"Negrito", "Negrito", TwoState, "format-text-bold", "negrito", true},
-    {"Sublinhado", "Sublinhado", TwoState, "format-text-underline", "sublinhado", false},
-    {"Itálico", "Itálico", TwoState, "format-text-italic", "italico", false},
-    {"Truncado", "Truncado", TwoState, "format-text-strikethrough", "truncado", false},
-    {"Marcas", "Marcas", TwoState, "format-list-unordered", "marcas", false},
-    {"Maiúsculas", "Maiúsculas", TwoState, "format-text-uppercase", "maiusculas", false},
-    {"Minúsculas", "Minúsculas", TwoState, "format-text-lowercase", "minusculas", false},
-    {"Cor", "Cor das letras", TwoState, "format-text-color", "cor", false},
-    {"SeleccionarTudo", "Seleccionar tudo", TwoState, "edit-select-all", "seleccionar-tudo", true},
-    {"Copiar", "Copiar", TwoState, "edit-copy", "copiar", false},
-    {"Colar", "Colar", TwoState, "edit-paste", "colar", false},
-    {"Cortar", "Cortar", TwoState, "edit-cut", "cortar", false},
-    {"AlinharEsquerda", "Alinhar o texto à esquerda", TwoState, "format-justify-left",
-     "alinhar-esquerda", true},
-    {"AlinharCentro", "Alinhar o texto ao centro", TwoState, "format-justify-center",
-     "alinhar-centro", false},
-    {"AlinharDireita", "Alinhar o texto à direita", TwoState, "format-justify-right",
-     "alinhar-direita", false},
-    {"EspaçoLinhas", "Espaço entre linhas", ToolbarButton::Kind::DropDown,
-     "format-line-spacing-double", "espaco-linhas", false},
-    {"IndenteEsquerda", "Indentar à esquerda", TwoState, "format-indent-more", "indente-esquerda",
-     false},
-    {"IndenteDireita", "Indentar à direita", TwoState, nullptr, "indente-direita", false},
-    {"Procurar", "Procurar", TwoState, "edit-find", "procurar", false},
-    {"MudarLetra", "Escolher tipo de letra", ToolbarButton::Kind::Plain, "preferences-desktop-font",
-     "mudar-letra", false},
-    {"Margens", nullptr, ToolbarButton::Kind::Plain, nullptr, "margens", false},
-};
-
-const char* const kSpacingEntries[] = {"1 espaço", "1.5 espaço", "2 espaços", "2.5 espaços",
-                                       "3 espaços"};
 const char* const kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                   "20", "22", "24", "26", "28", "36", "48", "72"};
 
-QComboBox* makeCombo(QWidget* parent, const char* name, const QRect& geometry)
+QComboBox* makeCombo(QWidget* parent, const char* name, const char* accessibleName,
+                     const QRect& geometry)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromUtf8(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Named, and so are its text and its list.
+    for (QWidget* part : std::initializer_list<QWidget*>{combo, combo->lineEdit(), combo->view()})
+        part->setAccessibleName(QString::fromUtf8(accessibleName));
     combo->setGeometry(geometry);
     return combo;
 }
@@ -133,15 +82,19 @@ Form4::Form4(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form4"));
     m_texto = new RichTextArea(content());
+    m_texto->setAccessibleName(QStringLiteral("Texto dos comentários"));
     // Resize of the page: Texto fills the page below the toolbar.
     const int toolbarHeight = ui::px(kToolbarHeightTw);
     m_texto->setGeometry(0, toolbarHeight, content()->width(), content()->height() - toolbarHeight);
 
+    buildCommands();
     buildMenus();
     buildToolbar();
+    buildBoxes();
 
     m_command2 = new QPushButton(QStringLiteral("Command2"), content());
     m_command2->setObjectName(QStringLiteral("Command2"));
+    m_command2->setAccessibleName(QStringLiteral("Espaço entre linhas de 20 pontos"));
     m_command2->setGeometry(ui::rectTw(13320, 1320, 1455, 315));
     m_command2->raise();
     connect(m_command2, &QPushButton::clicked, this, [this] { applyLineSpacing(400); });
@@ -151,6 +104,12 @@ Form4::Form4(QWidget* parent)
 
     connect(m_texto, &QTextEdit::cursorPositionChanged, this, &Form4::showSelectionFormat);
     connect(m_texto, &QTextEdit::selectionChanged, this, &Form4::showSelectionFormat);
+    // A format changed in place (by the font dialog, an undo...): the bold, italic... commands
+    // must not toggle from a state the text no longer has.
+    connect(m_texto, &QTextEdit::currentCharFormatChanged, this, &Form4::showSelectionFormat);
+    connect(m_texto, &QTextEdit::undoAvailable, this, &Form4::showCommandStates);
+    connect(m_texto, &QTextEdit::redoAvailable, this, &Form4::showCommandStates);
+    content()->installEventFilter(this); // its commands wait with its controls
     connect(this, &ui::PageWindow::closeRequested, this,
             [this] { emit leaveRequested(ui::PageId::None); });
 
@@ -164,6 +123,7 @@ Form4::Form4(QWidget* parent)
     });
 
     load();
+    showCommandStates();
 }
 
 Form4::~Form4()
@@ -181,7 +141,7 @@ bool Form4::maybeSave()
     if (!isModified())
         return true;
     switch (m_dialogs->askToSave(dialogParent())) {
-    case Dialogs::SaveAnswer::Save: return saveCommentsFile();
+    case Dialogs::SaveAnswer::Save: return saveComments();
     case Dialogs::SaveAnswer::Discard: return true;
     case Dialogs::SaveAnswer::Cancel: break;
     }
@@ -215,55 +175,12 @@ void Form4::showNotice()
         m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle, notice);
 }
 
-void Form4::buildMenus()
+void Form4::buildBoxes()
 {
-    QMenu* file = fileMenu();
-    connect(file->addAction(QStringLiteral("Abrir")), &QAction::triggered, this,
-            &Form4::openCommentsFile);
-    connect(file->addAction(QStringLiteral("Guardar como ...")), &QAction::triggered, this,
-            &Form4::saveCommentsFile);
-    addFileLeaveEntry(QStringLiteral("Fechar este editor"), ui::PageId::None);
-    addQuitEntry();
-    for (const char* name : {"Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"})
-        addMenuBarAction(QString::fromUtf8(name)); // menus without entries
-}
-
-void Form4::buildToolbar()
-{
-    m_toolbar = new QWidget(content());
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setGeometry(0, 0, content()->width(), ui::px(kToolbarHeightTw));
-
-    int x = 2;
-    for (const ToolbarEntry& entry : kButtons) {
-        if (entry.gapBefore)
-            x += 3 * kPlaceholderPx;
-        const QString key = QString::fromUtf8(entry.key);
-        auto* b = new ToolbarButton(key, entry.kind, m_toolbar);
-        const QIcon ours(QStringLiteral(":/editor/%1.svg").arg(QLatin1String(entry.asset)));
-        b->setIcon(entry.themeIcon ? QIcon::fromTheme(QLatin1String(entry.themeIcon), ours) : ours);
-        if (entry.toolTip)
-            b->setToolTip(QString::fromUtf8(entry.toolTip));
-        const int width =
-            entry.kind == ToolbarButton::Kind::DropDown ? kDropDownWidthPx : kButtonWidthPx;
-        b->setGeometry(x, 1, width, kButtonHeightPx);
-        x += width;
-        m_buttons.insert(key, b);
-        connect(b, &QToolButton::clicked, this, [this, b] { buttonClicked(b); });
-    }
-
-    m_spacingMenu = new QMenu(this);
-    m_spacingMenu->setObjectName(QStringLiteral("EspaçoLinhasMenu"));
-    for (int i = 0; i < int(std::size(kSpacingEntries)); ++i) {
-        connect(m_spacingMenu->addAction(QString::fromUtf8(kSpacingEntries[i])),
-                &QAction::triggered, this, [this, i] { lineSpacingChosen(i + 1); });
-    }
-    button(QStringLiteral("EspaçoLinhas"))->setMenu(m_spacingMenu);
-
     // The combo boxes sit on the toolbar; they are clipped to its 360 twips.
     const int height = ui::px(kToolbarHeightTw);
     m_espacoLinha =
-        makeCombo(m_toolbar, "EspaçoLinha",
+        makeCombo(m_toolbar, "EspaçoLinha", "Espaço entre linhas, em twips",
                   QRect(ui::pointTw(11400, 60), QSize(ui::px(915), height - ui::px(60))));
     for (int spacing : kLineSpacings)
         m_espacoLinha->addItem(QString::number(spacing));
@@ -271,13 +188,13 @@ void Form4::buildToolbar()
     showText(m_espacoLinha, QStringLiteral("EspaçoLinha"));
 
     const QFont comic = faces::designFont(QStringLiteral("Comic Sans MS"), 9.75);
-    m_tipoLetra = makeCombo(m_toolbar, "TipoLetra",
+    m_tipoLetra = makeCombo(m_toolbar, "TipoLetra", "Tipo de letra",
                             QRect(ui::pointTw(12420, 0), QSize(ui::px(1875), height)));
     m_tipoLetra->setFont(comic);
     setTextColor(m_tipoLetra, Qt::blue);
     showText(m_tipoLetra, QStringLiteral("TipoLetra"));
 
-    m_tamanhoLetra = makeCombo(m_toolbar, "TamanhoLetra",
+    m_tamanhoLetra = makeCombo(m_toolbar, "TamanhoLetra", "Tamanho da letra",
                                QRect(ui::pointTw(14400, 0), QSize(ui::px(735), height)));
     m_tamanhoLetra->setFont(comic);
     setTextColor(m_tamanhoLetra, Qt::blue);
@@ -331,6 +248,7 @@ void Form4::load()
 
 void Form4::loadShippedComments()
 {
+    m_fileName.clear(); // saved where the reader says, the first time
     m_texto->loadFile(kShippedComments);
     showSelectionFormat();
 }
@@ -387,6 +305,7 @@ void Form4::showReadDocument()
     if (m_slowToLayOut)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     m_texto->adoptDocument(m_readDocument.release());
+    m_fileName = m_loadingPath;
     if (m_slowToLayOut)
         QApplication::restoreOverrideCursor();
     m_waitForProgress.invalidate();
@@ -468,72 +387,38 @@ void Form4::closeProgress()
     m_progress = nullptr;
 }
 
-void Form4::buttonClicked(ToolbarButton* b)
+void Form4::align(int alignment)
 {
-    const QString key = b->key();
-    const bool pressed = b->isChecked();
-    if (key == QLatin1String("Sair")) {
-        b->setMixed(false);
-        emit leaveRequested(ui::PageId::None); // last: whoever listens may unload the page
-        return;
+    m_texto->setSelAlignment(alignment);
+    showSelectionFormat(); // from the keys or the menu too
+}
+
+void Form4::selectAll()
+{
+    m_texto->setSelStart(0);
+    m_texto->setSelLength(m_texto->textLength());
+}
+
+void Form4::setMargins()
+{
+    m_texto->setSelStart(1);
+    m_texto->setSelLength(m_texto->textLength());
+    m_texto->setSelLeftIndent(kIndentCm);
+    m_texto->setSelRightIndent(kIndentCm);
+    m_texto->setSelStart(1);
+}
+
+void Form4::chooseColor()
+{
+    if (const auto color = m_dialogs->color(dialogParent(), m_lastColor)) {
+        m_lastColor = *color;
+        m_texto->setSelColor(*color);
     }
-    if (key == QLatin1String("Negrito")) {
-        m_texto->setSelBold(pressed);
-    } else if (key == QLatin1String("Sublinhado")) {
-        m_texto->setSelUnderline(pressed);
-    } else if (key == QStringLiteral("Itálico")) {
-        m_texto->setSelItalic(pressed);
-    } else if (key == QLatin1String("Truncado")) {
-        m_texto->setSelStrikeThru(pressed);
-    } else if (key == QLatin1String("Marcas")) {
-        m_texto->setSelBullet(pressed);
-    } else if (key == QLatin1String("AlinharEsquerda")) {
-        m_texto->setSelAlignment(0);
-    } else if (key == QLatin1String("AlinharCentro")) {
-        m_texto->setSelAlignment(2);
-    } else if (key == QLatin1String("AlinharDireita")) {
-        m_texto->setSelAlignment(1);
-    } else if (key == QStringLiteral("Maiúsculas")) {
-        m_texto->changeSelCase(true);
-    } else if (key == QStringLiteral("Minúsculas")) {
-        m_texto->changeSelCase(false);
-    } else if (key == QLatin1String("Cor")) {
-        if (const auto color = m_dialogs->color(dialogParent(), m_lastColor)) {
-            m_lastColor = *color;
-            m_texto->setSelColor(*color);
-        }
-    } else if (key == QLatin1String("Guardar")) {
-        saveCommentsFile();
-    } else if (key == QLatin1String("Abrir")) {
-        openCommentsFile();
-    } else if (key == QLatin1String("Cortar")) {
-        copyToClipboard(true);
-    } else if (key == QLatin1String("SeleccionarTudo")) {
-        m_texto->setSelStart(0);
-        m_texto->setSelLength(m_texto->textLength());
-    } else if (key == QLatin1String("Copiar")) {
-        copyToClipboard(false);
-    } else if (key == QLatin1String("Colar")) {
-        m_texto->paste();
-    } else if (key == QLatin1String("IndenteEsquerda")) {
-        m_texto->setSelLeftIndent(kIndentCm);
-    } else if (key == QLatin1String("IndenteDireita")) {
-        m_texto->setSelRightIndent(kIndentCm);
-    } else if (key == QLatin1String("Procurar")) {
-        showFindDialog();
-    } else if (key == QLatin1String("MudarLetra")) {
-        chooseFont();
-    } else if (key == QLatin1String("Margens")) {
-        m_texto->setSelStart(1);
-        m_texto->setSelLength(m_texto->textLength());
-        m_texto->setSelLeftIndent(kIndentCm);
-        m_texto->setSelRightIndent(kIndentCm);
-        m_texto->setSelStart(1);
-    } else if (key == QLatin1String("Imprimir")) {
-        m_dialogs->print(dialogParent(), m_texto->document());
-    }
-    // "EspaçoLinhas": the spacings are chosen from its menu.
-    b->setMixed(false);
+}
+
+void Form4::printComments()
+{
+    m_dialogs->print(dialogParent(), m_texto->document());
 }
 
 void Form4::copyToClipboard(bool cut)
@@ -575,28 +460,28 @@ void Form4::applyLineSpacing(int spacing)
     edit.endEditBlock();
 }
 
-void Form4::showToggleState(const QString& key, std::optional<bool> value)
+void Form4::showToggleState(Command id, std::optional<bool> value)
 {
-    ToolbarButton* b = button(key);
+    ToolbarButton* b = button(id);
     if (!value) {
         b->setMixed(true);
         return;
     }
     b->setMixed(false);
-    b->setChecked(*value);
+    command(id)->setChecked(*value); // the button and the menu entry follow
 }
 
 void Form4::showSelectionFormat()
 {
-    showToggleState(QStringLiteral("Negrito"), m_texto->selBold());
-    showToggleState(QStringLiteral("Sublinhado"), m_texto->selUnderline());
-    showToggleState(QStringLiteral("Itálico"), m_texto->selItalic());
-    showToggleState(QStringLiteral("Truncado"), m_texto->selStrikeThru());
-    showToggleState(QStringLiteral("Marcas"), m_texto->selBullet());
+    showToggleState(Command::Negrito, m_texto->selBold());
+    showToggleState(Command::Sublinhado, m_texto->selUnderline());
+    showToggleState(Command::Italico, m_texto->selItalic());
+    showToggleState(Command::Truncado, m_texto->selStrikeThru());
+    showToggleState(Command::Marcas, m_texto->selBullet());
 
-    ToolbarButton* left = button(QStringLiteral("AlinharEsquerda"));
-    ToolbarButton* centre = button(QStringLiteral("AlinharCentro"));
-    ToolbarButton* right = button(QStringLiteral("AlinharDireita"));
+    ToolbarButton* left = button(Command::AlinharEsquerda);
+    ToolbarButton* centre = button(Command::AlinharCentro);
+    ToolbarButton* right = button(Command::AlinharDireita);
     const std::optional<int> alignment = m_texto->selAlignment();
     for (ToolbarButton* b : {left, centre, right})
         b->setMixed(!alignment);
@@ -624,6 +509,16 @@ void Form4::openCommentsFile()
     startLoading(name, Loading::Open);
 }
 
+bool Form4::saveComments()
+{
+    // Notes are saved as RTF only: a file of another kind read as RTF is saved under a name
+    // asked for.
+    if (m_fileName.isEmpty() ||
+        QFileInfo(m_fileName).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) != 0)
+        return saveCommentsFile();
+    return writeComments(m_fileName);
+}
+
 bool Form4::saveCommentsFile()
 {
     const QString folder = QDir::currentPath(); // where the comments are loaded from
@@ -640,17 +535,24 @@ bool Form4::saveCommentsFile()
                                QStringLiteral("Essa extensão não é permitida."));
             continue;
         }
-        QString reason;
-        if (!m_texto->saveFile(name, &reason)) {
-            // The file on disk is as it was, and the notes stay unsaved.
-            m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle,
-                               QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
-                                   QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +
-                                   QLatin1Char('.'));
+        if (!writeComments(name))
             return false;
-        }
+        m_fileName = name;
         return true;
     }
+}
+
+bool Form4::writeComments(const QString& name)
+{
+    QString reason;
+    if (m_texto->saveFile(name, &reason))
+        return true;
+    // The file on disk is as it was, and the notes stay unsaved.
+    m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle,
+                       QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
+                           QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +
+                           QLatin1Char('.'));
+    return false;
 }
 
 void Form4::chooseFont()
@@ -679,10 +581,36 @@ void Form4::chooseFont()
 
 void Form4::showFindDialog()
 {
-    if (!m_form6)
+    if (!m_form6) {
         m_form6 = new Form6(
             m_texto, [this]() -> Dialogs& { return *m_dialogs; }, this);
+        m_form6->addAction(command(Command::ProcurarSeguinte)); // F3 there too
+        connect(m_form6, &Form6::searched, this, [this](const QString& text, bool found) {
+            m_lastSearch = text;
+            m_searchFromStart = !found;
+        });
+    }
     m_form6->showForSearch();
+}
+
+void Form4::findNext()
+{
+    // The text last searched for, found again without the dialog, as its "Seguinte" finds it:
+    // after the selection, and from the beginning after it said there was no more.
+    if (m_lastSearch.isEmpty()) {
+        showFindDialog();
+        return;
+    }
+    const bool fromStart = std::exchange(m_searchFromStart, false);
+    const int start = fromStart ? 0 : m_texto->selStart() + m_texto->selLength();
+    if (m_texto->find(m_lastSearch, start) >= 0) {
+        activateWindow();
+        m_texto->setFocus();
+        return;
+    }
+    m_searchFromStart = true;
+    m_dialogs->message(dialogParent(), QMessageBox::Information, Form6::caption(),
+                       Form6::notFound(fromStart));
 }
 
 } // namespace lumedra::editor

@@ -6,13 +6,15 @@
 #include "ui/page_window.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QPointer>
 #include <QTextDocument>
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QMenu;
 class QProgressDialog;
@@ -48,6 +50,15 @@ class ToolbarButton;
 // - while the find dialog, which stays above every window, is open, the page's questions and
 //   dialogs are its children, so that the window manager keeps them above it.
 //
+// Each command of the page is one action, shared by its menu entry, its toolbar button and its
+// keys (the table of commands is in form4_commands.cpp): Ctrl+O opens, Ctrl+S saves to the file
+// the notes came from or were last saved to (asking where only when there is none, as for the
+// text that ships with the program), Ctrl+Shift+S saves under a name asked for, Ctrl+B/I/U
+// format, Ctrl+L/E/R/J align, F3 finds the last text searched for again, F6 (or Alt+F10) moves
+// to the toolbar and back. The keys work wherever the focus is on the page (in the text, copy,
+// paste and undo are the text's own, which do the same), and those that act on the text wait with
+// the page's controls while a file is read.
+//
 // Its own unit is the centimetre: the indents it sets are 2 cm. Line spacings are in twips.
 class Form4 : public ui::PageWindow {
     Q_OBJECT
@@ -69,12 +80,63 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Loading { PageLoad, Open };
 
+    // The page's commands: the toolbar's, left to right, then those of the menus only.
+    enum class Command {
+        Sair,
+        Abrir,
+        GuardarComo,
+        Imprimir,
+        Negrito,
+        Sublinhado,
+        Italico,
+        Truncado,
+        Marcas,
+        Maiusculas,
+        Minusculas,
+        Cor,
+        SeleccionarTudo,
+        Copiar,
+        Colar,
+        Cortar,
+        AlinharEsquerda,
+        AlinharCentro,
+        AlinharDireita,
+        EspacoLinhas,
+        IndenteEsquerda,
+        IndenteDireita,
+        Procurar,
+        MudarLetra,
+        Margens,
+        Guardar,
+        Anular,
+        Refazer,
+        ProcurarSeguinte,
+        Justificar,
+        BarraDeFerramentas,
+        Instrucoes,
+    };
+    static constexpr int kCommandCount = int(Command::Instrucoes) + 1;
+    struct CommandSpec;
+
+    // The page's unit for indents, and the toolbar's height.
+    static constexpr double kIndentCm = 2;
+    static constexpr int kToolbarHeightTw = 360;
+
+    void buildCommands(); // form4_commands.cpp, with the menus, the toolbar and the keys
     void buildMenus();
     void buildToolbar();
+    void buildBoxes(); // the line spacing, the face and the size, on the toolbar
+    QMenu* addMenu(const QString& title, std::initializer_list<std::initializer_list<Command>>);
+    QAction* command(Command id) const { return m_commands[size_t(id)]; }
+    ToolbarButton* button(Command id) const { return m_buttons[size_t(id)]; }
+    // The commands that act on the text wait while a file is read, as the page's controls do.
+    void showCommandStates();
+
     void load();
     void loadShippedComments();
     void startLoading(const QString& path, Loading purpose);
@@ -89,18 +151,25 @@ private:
     // Where the page's dialogs go: above the find dialog while it is shown.
     QWidget* dialogParent();
 
-    ToolbarButton* button(const QString& key) const { return m_buttons.value(key); }
-    void buttonClicked(ToolbarButton* button);
     void lineSpacingChosen(int index);
     void showSelectionFormat();
-    void showToggleState(const QString& key, std::optional<bool> value);
+    void showToggleState(Command id, std::optional<bool> value);
     void extendSelectionForSpacing();
     void applyLineSpacing(int spacing);
+    void align(int alignment);
+    void selectAll();
+    void setMargins();
+    void chooseColor();
     void openCommentsFile();
+    bool saveComments();
     bool saveCommentsFile();
+    bool writeComments(const QString& name);
+    void printComments();
     void chooseFont();
     void showFindDialog();
+    void findNext();
     void copyToClipboard(bool cut);
+    void focusToolbar();
 
     std::unique_ptr<Dialogs> m_dialogs;
     RichTextArea* m_texto = nullptr;
@@ -110,7 +179,9 @@ private:
     QComboBox* m_tamanhoLetra = nullptr;
     QPushButton* m_command2 = nullptr;
     QMenu* m_spacingMenu = nullptr;
-    QHash<QString, ToolbarButton*> m_buttons;
+    std::array<QAction*, kCommandCount> m_commands{};
+    std::array<ToolbarButton*, kCommandCount> m_buttons{}; // null: not on the toolbar
+    QList<QAction*> m_editingCommands;                     // those that act on the text
     QPointer<Form6> m_form6;
     DocumentLoader* m_loader = nullptr;
     Loading m_loading = Loading::PageLoad;
@@ -120,6 +191,11 @@ private:
     bool m_slowToLayOut = false;
     QElapsedTimer m_waitForProgress;
     QString m_notice; // said when the page is next shown
+    // Where Guardar writes without asking: the file the notes were read from or last saved to;
+    // empty for the text that ships with the program, or after a failed reading.
+    QString m_fileName;
+    QString m_lastSearch;          // the text last searched for, for "Procurar seguinte"
+    bool m_searchFromStart = true; // the next one starts at the beginning, as the dialog's
     QColor m_lastColor = Qt::black;
     Dialogs::FontChoice m_lastFont;
 };

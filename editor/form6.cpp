@@ -64,6 +64,8 @@ Form6::Form6(RichTextArea* editor, std::function<Dialogs&()> dialogs, QWidget* p
 
     m_text = new QLineEdit(frame);
     m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setAccessibleName(QStringLiteral("Texto a procurar"));
+    label->setBuddy(m_text);
     m_text->setFont(tahoma());
     m_text->setGeometry(ui::rectTw(1200, 292, 3735, 330));
 
@@ -98,30 +100,32 @@ void Form6::reject()
     close();           // and unloads it: Escape does what "Cancelar" does
 }
 
+QString Form6::caption()
+{
+    return kCaption;
+}
+
+QString Form6::notFound(bool fromStart)
+{
+    return fromStart ? QStringLiteral("Não há ocorrências.")
+                     : QStringLiteral("Não há mais ocorrências.");
+}
+
 void Form6::search()
 {
     const QString text = m_text->text();
-    if (m_procurar->text() == kProcurar) {
-        if (m_editor->find(text, 0) < 0) {
-            m_dialogs().message(this, QMessageBox::Information, kCaption,
-                                QStringLiteral("Não há ocorrências."));
-            m_procurar->setText(kProcurar);
-            return;
-        }
-        m_editor->window()->activateWindow();
-        m_editor->setFocus();
-        m_procurar->setText(kSeguinte);
-        return;
-    }
-    const int start = m_editor->selStart() + m_editor->selLength();
-    if (m_editor->find(text, start) < 0) {
-        m_dialogs().message(this, QMessageBox::Information, kCaption,
-                            QStringLiteral("Não há mais ocorrências."));
+    const bool fromStart = m_procurar->text() == kProcurar;
+    const int start = fromStart ? 0 : m_editor->selStart() + m_editor->selLength();
+    const bool found = m_editor->find(text, start) >= 0;
+    emit searched(text, found);
+    if (!found) {
+        m_dialogs().message(this, QMessageBox::Information, kCaption, notFound(fromStart));
         m_procurar->setText(kProcurar);
         return;
     }
     m_editor->window()->activateWindow();
     m_editor->setFocus();
+    m_procurar->setText(kSeguinte);
 }
 
 } // namespace lumedra::editor

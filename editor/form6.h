@@ -20,6 +20,9 @@ class RichTextArea;
 // next occurrence after the editor's current selection; the search does not wrap around.
 // "Cancelar" (or a window-manager close request) unloads the dialog: it is deleted.
 //
+// Escape does what "Cancelar" does; Enter presses `Procurar`. `Text1` is named for screen
+// readers as its label says.
+//
 // Its messages go through the editor's dialogs, which it asks the editor for each time: the
 // editor may change them while the dialog is open.
 class Form6 : public QDialog {
@@ -31,8 +34,17 @@ public:
     // `Procurar` button stays as it was.
     void showForSearch();
 
+    // The caption of the dialog and of its messages, and what a search that finds nothing says:
+    // from the beginning ("Não há ocorrências."), or after the selection.
+    static QString caption();
+    static QString notFound(bool fromStart);
+
 public slots:
     void reject() override;
+
+signals:
+    // A press of `Procurar` searched for `text`; `found`: the next one continues after it.
+    void searched(const QString& text, bool found);
 
 private:
     void search();

@@ -387,6 +387,9 @@ void RichTextArea::adoptDocument(QTextDocument* document)
     setDocument(document); // the previous document, a child of this area, goes with it
     document->setModified(false);
     moveCursor(QTextCursor::Start);
+    // Qt tells nothing of what the new document can undo: it is told here.
+    emit undoAvailable(document->isUndoAvailable());
+    emit redoAvailable(document->isRedoAvailable());
 }
 
 bool RichTextArea::saveFile(const QString& path, QString* reason)

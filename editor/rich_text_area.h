@@ -70,7 +70,8 @@ public:
     bool loadFile(const QString& path);
     bool loadRtf(const QByteArray& rtf);
     // Makes a document read elsewhere the area's own, unmodified, with the insertion point at
-    // its start; the previous document goes.
+    // its start; the previous document goes. undoAvailable() and redoAvailable() tell what the
+    // new one can undo and redo.
     void adoptDocument(QTextDocument* document);
     // Writes the whole document as RTF, atomically: a failed save leaves the file as it was
     // and the document unsaved, and gives the system's reason in `reason`.

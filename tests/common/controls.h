@@ -43,19 +43,32 @@ T* control(const std::unique_ptr<Page>& root, const QString& array, int index)
     return control<T>(root.get(), array, index);
 }
 
-// The entry of a page's menus with this text, on the menu bar or one menu down; null when the
-// window has no such entry (or no menu bar).
+// A menu entry's words as they are read, without the & that marks its access letter
+// ("&Abrir..." is "Abrir...", "A && B" is "A & B").
+inline QString withoutAccessMark(const QString& text)
+{
+    QString words;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        words += text.at(i);
+    }
+    return words;
+}
+
+// The entry of a page's menus with these words (access letters aside), on the menu bar or one
+// menu down; null when the window has no such entry (or no menu bar).
 inline QAction* menuEntry(QWidget* window, const QString& text)
 {
     auto* main = qobject_cast<QMainWindow*>(window);
     if (!main)
         return nullptr;
     for (QAction* a : main->menuBar()->actions()) {
-        if (a->text() == text)
+        if (withoutAccessMark(a->text()) == text)
             return a;
         if (a->menu()) {
             for (QAction* sub : a->menu()->actions()) {
-                if (sub->text() == text)
+                if (withoutAccessMark(sub->text()) == text)
                     return sub;
             }
         }

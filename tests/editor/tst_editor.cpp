@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
+#include "../common/controls.h"
 #include "../common/file_size_limit.h"
 #include "editor/document_loader.h"
+#include "editor/font_dialog.h"
 #include "editor/form4.h"
 #include "editor/form6.h"
 #include "editor/line_spacing.h"
@@ -12,6 +14,7 @@
 #include "scripted_dialogs.h"
 #include "ui/dialog_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +36,10 @@
 #include <QTextList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <numeric>
 
 #include <unistd.h>
@@ -42,6 +48,8 @@ using lumedra::editor::Form4;
 using lumedra::editor::Form6;
 using lumedra::editor::RichTextArea;
 using lumedra::editor::ToolbarButton;
+using lumedra::testing::menuEntry;
+using lumedra::testing::withoutAccessMark;
 using Answer = lumedra::editor::Dialogs::SaveAnswer;
 
 namespace {
@@ -88,13 +96,27 @@ struct Page {
         c.setPosition(end, QTextCursor::KeepAnchor);
         texto->setTextCursor(c);
     }
-    QAction* fileAction(const QString& text) const
+    // The menu entry with these words (access letters aside).
+    QAction* entry(const QString& words) const { return menuEntry(form.get(), words); }
+    // Shows the page, active, with the focus in the text, as a reader finds it.
+    bool showActive() const
     {
-        for (QAction* a : form->fileMenu()->actions()) {
-            if (a->text() == text)
-                return a;
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
+        texto->setFocus();
+        return texto->hasFocus();
+    }
+    // Keys pressed where the focus is, one chord after another ("Ctrl+A, Ctrl+B").
+    static void press(const QString& keys)
+    {
+        const QKeySequence sequence(keys);
+        for (int i = 0; i < sequence.count(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* target = focus ? focus : QApplication::activeWindow();
+            QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
         }
-        return nullptr;
     }
     QString path(const QString& name) const { return folder.filePath(name); }
     QTextBlock block(int index) const { return texto->document()->findBlockByNumber(index); }
@@ -127,6 +149,91 @@ QString state(const ToolbarButton* b)
     return b->isChecked() ? QStringLiteral("pressed") : QStringLiteral("released");
 }
 
+// A menu's entries as a reader sees them: the words with their access letter's mark, then the
+// key shown; "-" for a separator, "WORDS >" for a submenu.
+QStringList entriesOf(const QMenu* menu)
+{
+    QStringList entries;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            entries << QStringLiteral("-");
+        else if (a->menu())
+            entries << a->text() + QStringLiteral(" >");
+        else if (a->shortcut().isEmpty())
+            entries << a->text();
+        else
+            entries << a->text() + QLatin1Char('\t') + a->shortcut().toString();
+    }
+    return entries;
+}
+
+// The letter after the & of a menu entry, in lower case; empty when it has none.
+QString accessLetter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (text.at(i + 1) != QLatin1Char('&'))
+                return text.at(i + 1).toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The interactive controls under `root` that a screen reader would find without a name: each
+// as its object name and role.
+QStringList unnamedControls(QWidget* root)
+{
+    static const QSet<QAccessible::Role> interactive = {QAccessible::Button,
+                                                        QAccessible::CheckBox,
+                                                        QAccessible::RadioButton,
+                                                        QAccessible::ComboBox,
+                                                        QAccessible::EditableText,
+                                                        QAccessible::ButtonMenu,
+                                                        QAccessible::ButtonDropDown,
+                                                        QAccessible::SpinBox,
+                                                        QAccessible::Slider,
+                                                        QAccessible::PageTab,
+                                                        QAccessible::MenuItem,
+                                                        QAccessible::Link,
+                                                        QAccessible::List};
+    QStringList unnamed;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || !node->isValid())
+            return;
+        const bool control = interactive.contains(node->role()) || node->state().focusable;
+        if (control && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            const QObject* object = node->object();
+            unnamed << QStringLiteral("%1 (%2, role %3)")
+                           .arg(object ? object->objectName() : QString(),
+                                object ? QString::fromLatin1(object->metaObject()->className())
+                                       : QString())
+                           .arg(int(node->role()));
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return unnamed;
+}
+
+// What a selection is formatted as: "negrito", "itálico", "sublinhado" and its alignment other
+// than left, in that order.
+QString formatOf(const RichTextArea* texto)
+{
+    QStringList format;
+    if (texto->selBold().value_or(false))
+        format << QStringLiteral("negrito");
+    if (texto->selItalic().value_or(false))
+        format << QStringLiteral("itálico");
+    if (texto->selUnderline().value_or(false))
+        format << QStringLiteral("sublinhado");
+    const char* const alignments[] = {nullptr, "direita", "centro", "justificado"};
+    if (const char* alignment = alignments[texto->selAlignment().value_or(0)])
+        format << QString::fromUtf8(alignment);
+    return format.join(QLatin1Char(' '));
+}
+
 bool isBold(const QTextDocument* doc, int position)
 {
     QTextCursor c(const_cast<QTextDocument*>(doc));
@@ -146,6 +253,10 @@ private slots:
     void unreadableNotes_data();
     void unreadableNotes();
     void layout();
+    void menus_data();
+    void menus();
+    void accessLetters();
+    void everyKeyOnce();
     void toolbar_data();
     void toolbar();
     void toggleState_data();
@@ -187,6 +298,18 @@ private slots:
     void questionsAboveTheFindDialog();
     void findDialogFollowsTheDialogs();
     void dialogTexts();
+    void formatKeys_data();
+    void formatKeys();
+    void saveKey_data();
+    void saveKey();
+    void questionSavesToTheNotesFile();
+    void findKeys();
+    void toolbarKeys();
+    void keysWaitWhileAFileIsRead();
+    void accessibleNames();
+    void fontDialogKeys_data();
+    void fontDialogKeys();
+    void undoFollowsTheDocument();
 };
 
 void TestEditor::load_data()
@@ -286,21 +409,117 @@ void TestEditor::layout()
              QStringLiteral("EspaçoLinha"));
     QCOMPARE(page.combo(QStringLiteral("TamanhoLetra"))->currentText(), QStringLiteral("10"));
 
-    QStringList menus;
-    for (QAction* a : page.form->menuBar()->actions())
-        menus << a->text();
-    QCOMPARE(menus,
-             (QStringList{"Ficheiro", "Editar", "Vista", "Inserir", "Formato", "Janela", "Ajuda"}));
-    QStringList entries;
-    for (QAction* a : page.form->fileMenu()->actions())
-        entries << a->text();
-    QCOMPARE(entries, (QStringList{"Abrir", "Guardar como ...", "Fechar este editor",
-                                   "Abandonar o programa"}));
     QStringList spacings;
     for (QAction* a : page.button(QStringLiteral("EspaçoLinhas"))->menu()->actions())
-        spacings << a->text();
+        spacings << withoutAccessMark(a->text());
     QCOMPARE(spacings,
              (QStringList{"1 espaço", "1.5 espaço", "2 espaços", "2.5 espaços", "3 espaços"}));
+}
+
+void TestEditor::menus_data()
+{
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("Ficheiro") << QStringList{"&Abrir...\tCtrl+O",
+                                             "&Guardar\tCtrl+S",
+                                             "Guardar &como...\tCtrl+Shift+S",
+                                             "-",
+                                             "&Imprimir...\tCtrl+P",
+                                             "-",
+                                             "&Fechar este editor"};
+    QTest::newRow("Editar") << QStringList{"&Anular\tCtrl+Z",
+                                           "&Refazer\tCtrl+Y",
+                                           "-",
+                                           "Cor&tar\tCtrl+X",
+                                           "&Copiar\tCtrl+C",
+                                           "Co&lar\tCtrl+V",
+                                           "-",
+                                           "&Seleccionar tudo\tCtrl+A",
+                                           "-",
+                                           "&Procurar...\tCtrl+F",
+                                           "Procurar s&eguinte\tF3"};
+    QTest::newRow("Formato") << QStringList{"&Negrito\tCtrl+B",
+                                            "&Itálico\tCtrl+I",
+                                            "&Sublinhado\tCtrl+U",
+                                            "&Truncado",
+                                            "-",
+                                            "Tipo de &letra...",
+                                            "C&or das letras...",
+                                            "-",
+                                            "&Maiúsculas",
+                                            "Minúsc&ulas",
+                                            "-",
+                                            "Alinhar à &esquerda\tCtrl+L",
+                                            "Alinhar ao &centro\tCtrl+E",
+                                            "Alinhar à &direita\tCtrl+R",
+                                            "&Justificar\tCtrl+J",
+                                            "-",
+                                            "Indentar à es&querda",
+                                            "Indentar à di&reita",
+                                            "Mar&gens",
+                                            "M&arcas",
+                                            "Es&paço entre linhas >"};
+    QTest::newRow("Vista") << QStringList{"Ir para a &barra de ferramentas\tF6"};
+    QTest::newRow("Ajuda") << QStringList{"&Instruções\tF1"};
+}
+
+void TestEditor::menus()
+{
+    // Every command in a menu, with its access letter and the key it shows.
+    QFETCH(QStringList, entries);
+    if (!m_shared)
+        m_shared = std::make_unique<Page>();
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    QStringList bar;
+    for (QAction* a : m_shared->form->menuBar()->actions())
+        bar << withoutAccessMark(a->text());
+    QCOMPARE(bar, (QStringList{"Ficheiro", "Editar", "Formato", "Vista", "Ajuda"}));
+
+    QStringList shown = entriesOf(menuEntry(m_shared->form.get(), name)->menu());
+    if (name == QLatin1String("Ficheiro")) // its last entry is every page's
+        QCOMPARE(withoutAccessMark(shown.takeLast()), QStringLiteral("Abandonar o programa"));
+    QCOMPARE(shown, entries);
+}
+
+void TestEditor::accessLetters()
+{
+    // Unique within the bar and within each menu. Every entry of the editor's has one; those
+    // that every page has are the page window's to give.
+    Page page;
+    const QStringList everyPages{"Ficheiro", "Abandonar o programa"};
+    const std::function<void(const QList<QAction*>&, const QString&)> check =
+        [&](const QList<QAction*>& entries, const QString& where) {
+            QStringList letters;
+            for (const QAction* a : entries) {
+                if (a->isSeparator())
+                    continue;
+                const QString letter = accessLetter(a->text());
+                QVERIFY2(!letter.isEmpty() || everyPages.contains(a->text()),
+                         qPrintable(a->text()));
+                QVERIFY2(letter.isEmpty() || !letters.contains(letter),
+                         qPrintable(where + QStringLiteral(": ") + a->text()));
+                letters << letter;
+                if (a->menu())
+                    check(a->menu()->actions(), withoutAccessMark(a->text()));
+            }
+        };
+    check(page.form->menuBar()->actions(), QStringLiteral("barra"));
+}
+
+void TestEditor::everyKeyOnce()
+{
+    // A key bound to two commands would do neither.
+    Page page;
+    QMap<QString, QString> owners;
+    for (const QAction* a : page.form->findChildren<QAction*>()) {
+        for (const QKeySequence& key : a->shortcuts()) {
+            const QString text = key.toString();
+            QVERIFY2(!owners.contains(text), qPrintable(text + QStringLiteral(": ") + owners[text] +
+                                                        QStringLiteral(", ") + a->text()));
+            owners.insert(text, a->text());
+        }
+    }
+    QVERIFY(owners.size() >= 20);
 }
 
 void TestEditor::toolbar_data()
@@ -317,30 +536,30 @@ void TestEditor::toolbar_data()
         bool gap;
     } rows[] = {
         {"Sair", "Fechar esta página", true, false},
-        {"Abrir", "Abrir um ficheiro", true, false},
-        {"Guardar", "Guardar como ...", true, false},
-        {"Imprimir", "Imprimir", true, false},
-        {"Negrito", "Negrito", true, true},
-        {"Sublinhado", "Sublinhado", true, false},
-        {"Itálico", "Itálico", true, false},
+        {"Abrir", "Abrir um ficheiro (Ctrl+O)", true, false},
+        {"Guardar", "Guardar como ... (Ctrl+Shift+S)", true, false},
+        {"Imprimir", "Imprimir (Ctrl+P)", true, false},
+        {"Negrito", "Negrito (Ctrl+B)", true, true},
+        {"Sublinhado", "Sublinhado (Ctrl+U)", true, false},
+        {"Itálico", "Itálico (Ctrl+I)", true, false},
         {"Truncado", "Truncado", true, false},
         {"Marcas", "Marcas", true, false},
         {"Maiúsculas", "Maiúsculas", true, false},
         {"Minúsculas", "Minúsculas", true, false},
         {"Cor", "Cor das letras", true, false},
-        {"SeleccionarTudo", "Seleccionar tudo", true, true},
-        {"Copiar", "Copiar", true, false},
-        {"Colar", "Colar", true, false},
-        {"Cortar", "Cortar", true, false},
-        {"AlinharEsquerda", "Alinhar o texto à esquerda", true, true},
-        {"AlinharCentro", "Alinhar o texto ao centro", true, false},
-        {"AlinharDireita", "Alinhar o texto à direita", true, false},
+        {"SeleccionarTudo", "Seleccionar tudo (Ctrl+A)", true, true},
+        {"Copiar", "Copiar (Ctrl+C)", true, false},
+        {"Colar", "Colar (Ctrl+V)", true, false},
+        {"Cortar", "Cortar (Ctrl+X)", true, false},
+        {"AlinharEsquerda", "Alinhar o texto à esquerda (Ctrl+L)", true, true},
+        {"AlinharCentro", "Alinhar o texto ao centro (Ctrl+E)", true, false},
+        {"AlinharDireita", "Alinhar o texto à direita (Ctrl+R)", true, false},
         {"EspaçoLinhas", "Espaço entre linhas", false, false},
         {"IndenteEsquerda", "Indentar à esquerda", true, false},
         {"IndenteDireita", "Indentar à direita", true, false},
-        {"Procurar", "Procurar", true, false},
+        {"Procurar", "Procurar (Ctrl+F)", true, false},
         {"MudarLetra", "Escolher tipo de letra", false, false},
-        {"Margens", "", false, false},
+        {"Margens", "Margens de 2 cm em todo o texto", false, false},
     };
     for (const auto& r : rows) {
         QTest::newRow(r.key) << QString::fromUtf8(r.key) << QString::fromUtf8(r.tip) << r.twoState
@@ -366,6 +585,12 @@ void TestEditor::toolbar()
     QCOMPARE(b->toolTip(), toolTip);
     QCOMPARE(b->isCheckable(), twoState);
     QVERIFY2(!b->icon().pixmap(16, 16).isNull(), "every button shows a picture");
+    // Its command is the menus' too (the spacings: the menu the button opens).
+    const QAction* command = b->menu() ? b->menu()->menuAction() : b->defaultAction();
+    QVERIFY(command);
+    const QList<QObject*> places = command->associatedObjects();
+    QVERIFY(std::any_of(places.begin(), places.end(),
+                        [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; }));
 
     // Left to right in the table's order, with three placeholder slots before each group.
     const int index = int(buttons.indexOf(b));
@@ -661,7 +886,7 @@ void TestEditor::open()
     }
     if (chosen)
         page.dialogs->openNames.push_back(name);
-    page.fileAction(QStringLiteral("Abrir"))->trigger();
+    page.entry(QStringLiteral("Abrir..."))->trigger();
 
     QCOMPARE(QDir(page.dialogs->lastOpenFolder), QDir(page.folder.path()));
     QCOMPARE(page.dialogs->lastOpenFilter,
@@ -989,11 +1214,11 @@ void TestEditor::leaving()
     QSignalSpy leave(page.form.get(), &Form4::leaveRequested);
     QSignalSpy quit(page.form.get(), &Form4::quitRequested);
     page.texto->insertPlainText(QStringLiteral("x")); // the page itself never asks
-    page.fileAction(QStringLiteral("Fechar este editor"))->trigger();
+    page.entry(QStringLiteral("Fechar este editor"))->trigger();
     page.button(QStringLiteral("Sair"))->click();
     page.form->close();
     QCOMPARE(leave.count(), 3);
-    page.fileAction(QStringLiteral("Abandonar o programa"))->trigger();
+    page.entry(QStringLiteral("Abandonar o programa"))->trigger();
     QCOMPARE(quit.count(), 1);
     QVERIFY(page.dialogs->asked.isEmpty());
 }
@@ -1151,6 +1376,314 @@ void TestEditor::dialogTexts()
                  QStringLiteral("Cancelar"));
     }
     QCOMPARE(tr(), QStringLiteral("Look in:")); // only while a dialog is shown
+}
+
+void TestEditor::formatKeys_data()
+{
+    QTest::addColumn<QString>("keys");   // after "ouro" is typed and selected
+    QTest::addColumn<QString>("format"); // of "ouro" then
+
+    QTest::newRow("Ctrl+B") << "Ctrl+B"
+                            << "negrito";
+    QTest::newRow("Ctrl+I") << "Ctrl+I"
+                            << "itálico";
+    QTest::newRow("Ctrl+U, which the text would take for deleting the line") << "Ctrl+U"
+                                                                             << "sublinhado";
+    QTest::newRow("Ctrl+B twice") << "Ctrl+B, Ctrl+B"
+                                  << "";
+    QTest::newRow("Ctrl+E") << "Ctrl+E"
+                            << "centro";
+    QTest::newRow("Ctrl+R") << "Ctrl+R"
+                            << "direita";
+    QTest::newRow("Ctrl+J") << "Ctrl+J"
+                            << "justificado";
+    QTest::newRow("Ctrl+R, Ctrl+L") << "Ctrl+R, Ctrl+L"
+                                    << "";
+    QTest::newRow("Ctrl+Z undoes") << "Ctrl+B, Ctrl+I, Ctrl+Z"
+                                   << "negrito";
+    QTest::newRow("Ctrl+Y redoes") << "Ctrl+B, Ctrl+Z, Ctrl+Y"
+                                   << "negrito";
+}
+
+void TestEditor::formatKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, format);
+    Page page("{\\rtf1 }");
+    QVERIFY(page.showActive());
+    QTest::keyClicks(page.texto, QStringLiteral("ouro"));
+    Page::press(QStringLiteral("Ctrl+A"));
+    Page::press(keys);
+    QCOMPARE(page.texto->toPlainText(), QStringLiteral("ouro"));
+    page.select(0, 4);
+    QCOMPARE(formatOf(page.texto), format);
+    // The buttons and the menu entries show what the keys did.
+    const bool bold = format.contains(QLatin1String("negrito"));
+    QCOMPARE(state(page.button(QStringLiteral("Negrito"))),
+             bold ? QStringLiteral("pressed") : QStringLiteral("released"));
+    QCOMPARE(page.entry(QStringLiteral("Negrito"))->isChecked(), bold);
+    if (format == QLatin1String("direita"))
+        QCOMPARE(state(page.button(QStringLiteral("AlinharDireita"))), QStringLiteral("pressed"));
+}
+
+void TestEditor::saveKey_data()
+{
+    QTest::addColumn<QByteArray>("commentsFile"); // in the working folder; null: none
+    QTest::addColumn<QString>("firstSave");       // the keys of the first save
+    QTest::addColumn<QStringList>("saveNames");   // given to the save dialog
+    QTest::addColumn<QStringList>("asked");       // after a second save with Ctrl+S
+    QTest::addColumn<QString>("written");         // the file with the notes; "": none
+
+    const QByteArray notes("{\\rtf1 Notas.}");
+    QTest::newRow("notes read from the working folder: saved there unasked")
+        << notes << "Ctrl+S" << QStringList{} << QStringList{} << "comentários 1.rtf";
+    QTest::newRow("the text that ships with the program: asked where once")
+        << QByteArray() << "Ctrl+S" << QStringList{"notas"} << QStringList{"save"} << "notas.rtf";
+    QTest::newRow("after Guardar como, to the name given")
+        << notes << "Ctrl+Shift+S" << QStringList{"outro.rtf"} << QStringList{"save"}
+        << "outro.rtf";
+    QTest::newRow("a comments file that could not be read is never written over")
+        << QByteArray("não é RTF") << "Ctrl+S" << QStringList{"", ""} << QStringList{"save", "save"}
+        << "";
+}
+
+void TestEditor::saveKey()
+{
+    // Typed, made bold, saved from the keyboard: the file on disk has the bold text.
+    QFETCH(QByteArray, commentsFile);
+    QFETCH(QString, firstSave);
+    QFETCH(QStringList, saveNames);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, written);
+    Page page({}, commentsFile);
+    QTRY_VERIFY(page.form->content()->isEnabled()); // read
+    for (const QString& name : saveNames)
+        page.dialogs->saveNames.push_back(name);
+    QVERIFY(page.showActive());
+    page.select(0, 0);
+    QTest::keyClicks(page.texto, QStringLiteral("Ouro "));
+    page.select(0, 4);
+    page.texto->setSelBold(false); // the shipped text starts with a bold title
+    Page::press(QStringLiteral("Ctrl+B"));
+    Page::press(firstSave);
+    page.select(page.texto->textLength(), page.texto->textLength());
+    QTest::keyClicks(page.texto, QStringLiteral(" Fim."));
+    Page::press(QStringLiteral("Ctrl+S"));
+
+    QCOMPARE(page.dialogs->asked, asked);
+    QCOMPARE(page.form->isModified(), written.isEmpty());
+    const QString comments = page.path(QStringLiteral("comentários 1.rtf"));
+    if (!commentsFile.isNull() && written != QStringLiteral("comentários 1.rtf")) {
+        QFile file(comments);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), commentsFile); // as it was
+    }
+    if (written.isEmpty())
+        return;
+    QFile file(page.path(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument back;
+    QVERIFY(lumedra::rtf::RtfReader::read(file.readAll(), &back));
+    QCOMPARE(back.toPlainText(), page.texto->toPlainText());
+    QVERIFY(back.toPlainText().endsWith(QStringLiteral(" Fim.")));
+    QVERIFY(isBold(&back, 0) && isBold(&back, 3));
+}
+
+void TestEditor::questionSavesToTheNotesFile()
+{
+    // "Guardar" in the question on leaving saves where Ctrl+S would.
+    Page page({}, "{\\rtf1 Notas.}");
+    QTRY_VERIFY(page.form->content()->isEnabled());
+    page.texto->insertPlainText(QStringLiteral("Nova. "));
+    page.dialogs->answers = {Answer::Save};
+    QVERIFY(page.form->maybeSave());
+    QCOMPARE(page.dialogs->asked, QStringList{"ask"});
+    QFile file(page.path(QStringLiteral("comentários 1.rtf")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Nova. Notas."));
+}
+
+void TestEditor::findKeys()
+{
+    Page page("{\\rtf1 Ouro, ouro e OURO.}");
+    QVERIFY(page.showActive());
+    const auto form6 = [&page] { return page.form->findChild<Form6*>(); };
+    // (A dialog counts as active with its page for qWaitForWindowActive: the application's
+    // active window tells.)
+
+    // F3 before any search opens the find dialog, as Ctrl+F does; Escape closes it.
+    Page::press(QStringLiteral("F3"));
+    QVERIFY(form6() && form6()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), form6());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    Page::press(QStringLiteral("Escape"));
+    QTRY_VERIFY(!form6());
+
+    // Ctrl+F, the text, Enter: found.
+    page.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), page.form.get());
+    Page::press(QStringLiteral("Ctrl+F"));
+    QTRY_COMPARE(QApplication::activeWindow(), form6());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ouro"));
+    Page::press(QStringLiteral("Return"));
+    QCOMPARE(page.texto->selStart(), 0);
+    QCOMPARE(form6()->findChild<QPushButton*>(QStringLiteral("Procurar"))->text(),
+             QStringLiteral("Seguinte"));
+
+    // F3 in the dialog, then on the page without it: the next ones, then no more, then again.
+    form6()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), form6());
+    Page::press(QStringLiteral("F3"));
+    QCOMPARE(page.texto->selStart(), 6);
+    form6()->close();
+    QTRY_VERIFY(!form6());
+    page.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), page.form.get());
+    QStringList found;
+    for (int i = 0; i < 3; ++i) {
+        page.dialogs->messages.clear();
+        Page::press(QStringLiteral("F3"));
+        found << (page.dialogs->messages.isEmpty() ? QString::number(page.texto->selStart())
+                                                   : page.dialogs->messages.first());
+    }
+    QCOMPARE(found, (QStringList{"13", "Comentários: Não há mais ocorrências.", "0"}));
+    QCOMPARE(page.texto->selLength(), 4);
+    QVERIFY(!form6());
+}
+
+void TestEditor::toolbarKeys()
+{
+    // F6 goes to the toolbar, the arrows and Tab along it, Space presses a button; Escape, or
+    // F6 again, goes back to the text, which has kept its selection. Alt+F10 goes there too.
+    Page page(kSample);
+    QVERIFY(page.showActive());
+    page.select(9, 11); // "de"
+    const auto focused = [] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    };
+    QStringList path;
+    for (const char* keys : {"F6", "Right", "Left", "Tab", "Tab", "Tab", "Tab"}) {
+        Page::press(QString::fromLatin1(keys));
+        path << focused();
+    }
+    QCOMPARE(path,
+             (QStringList{"Sair", "Abrir", "Sair", "Abrir", "Guardar", "Imprimir", "Negrito"}));
+    ToolbarButton* negrito = page.button(QStringLiteral("Negrito"));
+    const QImage withFocus = negrito->grab().toImage();
+    Page::press(QStringLiteral("Space"));
+    QVERIFY(isBold(page.texto->document(), 9) && isBold(page.texto->document(), 10));
+    QCOMPARE(state(negrito), QStringLiteral("pressed"));
+    path.clear();
+    for (const char* keys : {"Escape", "Alt+F10", "F6"}) {
+        Page::press(QString::fromLatin1(keys));
+        path << focused();
+    }
+    QCOMPARE(path, (QStringList{"Texto", "Sair", "Texto"}));
+    QCOMPARE(page.texto->selStart(), 9);
+    QCOMPARE(page.texto->selLength(), 2);
+    QVERIFY2(negrito->grab().toImage() != withFocus, "the focus shows on the button");
+
+    // A click on a button leaves the focus in the text.
+    QTest::mouseClick(page.button(QStringLiteral("Sublinhado")), Qt::LeftButton);
+    QCOMPARE(focused(), QStringLiteral("Texto"));
+    QCOMPARE(page.texto->selUnderline(), std::optional<bool>(true));
+}
+
+void TestEditor::keysWaitWhileAFileIsRead()
+{
+    // While a file is read the page's controls wait, and so do the keys that act on the text;
+    // those of the file and the page do not.
+    Page page(kSample);
+    QVERIFY(page.showActive());
+    const QString name = page.path(QStringLiteral("longo.rtf"));
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi " + QByteArray("Uma linha de notas.\\par ").repeated(500) + "}");
+    }
+    page.form->findChild<lumedra::editor::DocumentLoader*>()->setSlicing(0, 0);
+    page.dialogs->openNames = {name};
+    Page::press(QStringLiteral("Ctrl+O"));
+    QVERIFY(!page.form->content()->isEnabled());
+    QVERIFY(!page.entry(QStringLiteral("Negrito"))->isEnabled());
+    QVERIFY(!page.entry(QStringLiteral("Colar"))->isEnabled());
+    QVERIFY(page.entry(QStringLiteral("Guardar"))->isEnabled());
+    QVERIFY(page.entry(QStringLiteral("Fechar este editor"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(page.form->content()->isEnabled(), 30000);
+    QVERIFY(page.entry(QStringLiteral("Negrito"))->isEnabled());
+    QVERIFY(!page.entry(QStringLiteral("Anular"))->isEnabled()); // a new document
+    QCOMPARE(page.dialogs->asked, QStringList{"open"});
+}
+
+void TestEditor::accessibleNames()
+{
+    // Every control a reader can reach has a name in Portuguese; the toolbar's buttons, which
+    // show only a picture, also say what they do.
+    Page page(kSample);
+    QVERIFY(page.showActive());
+    Page::press(QStringLiteral("Ctrl+F"));
+    auto* form6 = page.form->findChild<Form6*>();
+    QVERIFY(form6);
+    lumedra::editor::FontDialog fontDialog(page.form.get());
+    fontDialog.show();
+    for (QWidget* root : std::initializer_list<QWidget*>{page.form.get(), form6, &fontDialog}) {
+        const QStringList unnamed = unnamedControls(root);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(root->objectName() + QStringLiteral(": ") +
+                                               unnamed.join(QStringLiteral("; "))));
+    }
+    const QList<ToolbarButton*> buttons = page.form->findChildren<ToolbarButton*>();
+    QCOMPARE(buttons.size(), 25);
+    for (ToolbarButton* b : buttons) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(b);
+        const QString name = node->text(QAccessible::Name);
+        const QString description = node->text(QAccessible::Description);
+        QVERIFY2(!description.isEmpty() && description != name, qPrintable(b->key()));
+        QVERIFY2(!name.contains(QLatin1String("Ctrl")), qPrintable(name)); // the keys are apart
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(page.button(QStringLiteral("Margens")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Margens de 2 cm em todo o texto"));
+}
+
+void TestEditor::fontDialogKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter confirms") << "Return" << int(QDialog::Accepted);
+    QTest::newRow("Escape closes") << "Escape" << int(QDialog::Rejected);
+}
+
+void TestEditor::fontDialogKeys()
+{
+    // The editor's own dialog, with the focus in its list of faces, as it opens.
+    QFETCH(QString, key);
+    QFETCH(int, result);
+    lumedra::editor::FontDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    dialog.findChild<QWidget*>(QStringLiteral("tipos"))->setFocus();
+    Page::press(key);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
+}
+
+void TestEditor::undoFollowsTheDocument()
+{
+    // Anular and Refazer say what the document shown can undo, also once another is read.
+    Page page(kSample);
+    QAction* anular = page.entry(QStringLiteral("Anular"));
+    QAction* refazer = page.entry(QStringLiteral("Refazer"));
+    QVERIFY(!anular->isEnabled() && !refazer->isEnabled());
+    page.texto->insertPlainText(QStringLiteral("x"));
+    anular->trigger();
+    QVERIFY(!anular->isEnabled() && refazer->isEnabled());
+    QCOMPARE(page.block(0).text(), QStringLiteral("O número de ouro"));
+    refazer->trigger();
+    QVERIFY(anular->isEnabled());
+    page.texto->loadRtf("{\\rtf1 Outro}"); // as every reading ends
+    QVERIFY(!anular->isEnabled() && !refazer->isEnabled());
 }
 
 QTEST_MAIN(TestEditor)
