@@ -5,382 +5,13 @@
 #include "editor/rtf/rtf_reader.h"
 
 #include <QTextCursor>
-#include <QTextListFormat>
 
 #include <algorithm>
 #include <climits>
-#include <string_view>
-#include <unordered_map>
 
 namespace lumedra::rtf {
 
 namespace {
-
-constexpr int kMaxWordLength = 32;   // longer control words are not RTF
-constexpr int kMaxTwips = 31680;     // 22 inches, the largest measure Word accepts
-constexpr int kMaxHalfPoints = 3276; // 1638 points, Word's largest size
-
-enum class W : std::uint8_t {
-    Unknown,
-    // destinations
-    FontTbl,
-    ColorTbl,
-    ListTable,
-    List,
-    ListLevel,
-    LevelText,
-    ListOverrideTable,
-    ListOverride,
-    Pn,
-    ListText,
-    Upr,
-    TextDest,
-    SkipDest,
-    // document
-    Ansi,
-    Mac,
-    Pc,
-    Pca,
-    AnsiCpg,
-    Deff,
-    DefLang,
-    Uc,
-    U,
-    Bin,
-    // font and colour tables
-    F,
-    FCharset,
-    Cpg,
-    Red,
-    Green,
-    Blue,
-    // lists
-    ListId,
-    LevelNfc,
-    Ls,
-    Ilvl,
-    PnLvlBlt,
-    PnLvlBody,
-    PnLvlCont,
-    PnLvl,
-    PnDec,
-    PnLcLtr,
-    PnUcLtr,
-    PnLcRm,
-    PnUcRm,
-    // character format
-    Plain,
-    B,
-    I,
-    Ul,
-    UlNone,
-    Strike,
-    V,
-    Fs,
-    Cf,
-    Super,
-    Sub,
-    NoSuperSub,
-    Up,
-    Dn,
-    Lang,
-    // paragraph format
-    Pard,
-    Ql,
-    Qc,
-    Qr,
-    Qj,
-    Li,
-    Ri,
-    Fi,
-    Sb,
-    Sa,
-    Sl,
-    SlMult,
-    // text
-    Par,
-    Char,
-};
-
-} // namespace
-
-struct WordInfo {
-    W kind = W::Unknown;
-    char16_t ch = 0; // for W::Char
-};
-
-namespace {
-
-const std::unordered_map<std::string_view, WordInfo>& words()
-{
-    static const std::unordered_map<std::string_view, WordInfo> table = [] {
-        std::unordered_map<std::string_view, WordInfo> t;
-        const std::pair<const char*, W> plain[] = {
-            {"fonttbl", W::FontTbl},
-            {"colortbl", W::ColorTbl},
-            {"listtable", W::ListTable},
-            {"list", W::List},
-            {"listlevel", W::ListLevel},
-            {"leveltext", W::LevelText},
-            {"listoverridetable", W::ListOverrideTable},
-            {"listoverride", W::ListOverride},
-            {"pn", W::Pn},
-            {"pntext", W::ListText},
-            {"listtext", W::ListText},
-            {"upr", W::Upr},
-            {"ud", W::TextDest},
-            {"fldrslt", W::TextDest},
-            {"ansi", W::Ansi},
-            {"mac", W::Mac},
-            {"pc", W::Pc},
-            {"pca", W::Pca},
-            {"ansicpg", W::AnsiCpg},
-            {"deff", W::Deff},
-            {"deflang", W::DefLang},
-            {"uc", W::Uc},
-            {"u", W::U},
-            {"bin", W::Bin},
-            {"f", W::F},
-            {"fcharset", W::FCharset},
-            {"cpg", W::Cpg},
-            {"red", W::Red},
-            {"green", W::Green},
-            {"blue", W::Blue},
-            {"listid", W::ListId},
-            {"levelnfc", W::LevelNfc},
-            {"levelnfcn", W::LevelNfc},
-            {"ls", W::Ls},
-            {"ilvl", W::Ilvl},
-            {"pnlvlblt", W::PnLvlBlt},
-            {"pnlvlbody", W::PnLvlBody},
-            {"pnlvlcont", W::PnLvlCont},
-            {"pnlvl", W::PnLvl},
-            {"pndec", W::PnDec},
-            {"pnlcltr", W::PnLcLtr},
-            {"pnucltr", W::PnUcLtr},
-            {"pnlcrm", W::PnLcRm},
-            {"pnucrm", W::PnUcRm},
-            {"plain", W::Plain},
-            {"b", W::B},
-            {"i", W::I},
-            {"ulnone", W::UlNone},
-            {"strike", W::Strike},
-            {"striked", W::Strike},
-            {"v", W::V},
-            {"fs", W::Fs},
-            {"cf", W::Cf},
-            {"super", W::Super},
-            {"sub", W::Sub},
-            {"nosupersub", W::NoSuperSub},
-            {"up", W::Up},
-            {"dn", W::Dn},
-            {"lang", W::Lang},
-            {"pard", W::Pard},
-            {"ql", W::Ql},
-            {"qc", W::Qc},
-            {"qr", W::Qr},
-            {"qj", W::Qj},
-            {"qd", W::Qj},
-            {"li", W::Li},
-            {"lin", W::Li},
-            {"ri", W::Ri},
-            {"rin", W::Ri},
-            {"fi", W::Fi},
-            {"sb", W::Sb},
-            {"sa", W::Sa},
-            {"sl", W::Sl},
-            {"slmult", W::SlMult},
-            {"par", W::Par},
-            {"sect", W::Par},
-            {"row", W::Par},
-            {"nestrow", W::Par},
-            {"page", W::Par},
-            {"column", W::Par},
-        };
-        for (const auto& [name, kind] : plain)
-            t[name] = {kind, 0};
-        // Every kind of underline is an underline.
-        for (const char* name : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",
-                                 "ulthldash", "ululdbwave", "ulw", "ulwave"})
-            t[name] = {W::Ul, 0};
-        const std::pair<const char*, char16_t> chars[] = {
-            {"tab", u'\t'},        {"cell", u'\t'},       {"nestcell", u'\t'}, {"line", 0x2028},
-            {"emdash", 0x2014},    {"endash", 0x2013},    {"emspace", 0x2003}, {"enspace", 0x2002},
-            {"qmspace", 0x2005},   {"bullet", 0x2022},    {"lquote", 0x2018},  {"rquote", 0x2019},
-            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D},     {"zwnj", 0x200C},
-            {"ltrmark", 0x200E},   {"rtlmark", 0x200F},   {"zwbo", 0x200B},    {"zwnbo", 0x2060},
-        };
-        for (const auto& [name, ch] : chars)
-            t[name] = {W::Char, ch};
-        // Destinations whose content is not document text.
-        for (const char* name : {"stylesheet",
-                                 "info",
-                                 "pict",
-                                 "object",
-                                 "header",
-                                 "headerl",
-                                 "headerr",
-                                 "headerf",
-                                 "footer",
-                                 "footerl",
-                                 "footerr",
-                                 "footerf",
-                                 "footnote",
-                                 "annotation",
-                                 "atnid",
-                                 "atnauthor",
-                                 "atntime",
-                                 "atnref",
-                                 "atnicn",
-                                 "atrfstart",
-                                 "atrfend",
-                                 "bkmkstart",
-                                 "bkmkend",
-                                 "xe",
-                                 "tc",
-                                 "txe",
-                                 "rxe",
-                                 "template",
-                                 "comment",
-                                 "title",
-                                 "subject",
-                                 "author",
-                                 "operator",
-                                 "keywords",
-                                 "doccomm",
-                                 "company",
-                                 "manager",
-                                 "category",
-                                 "hlinkbase",
-                                 "ftnsep",
-                                 "ftnsepc",
-                                 "ftncn",
-                                 "aftnsep",
-                                 "aftnsepc",
-                                 "aftncn",
-                                 "objdata",
-                                 "objclass",
-                                 "objname",
-                                 "objalias",
-                                 "objsect",
-                                 "objtime",
-                                 "nonshppict",
-                                 "shp",
-                                 "shpinst",
-                                 "shprslt",
-                                 "shppict",
-                                 "shptxt",
-                                 "sp",
-                                 "sn",
-                                 "sv",
-                                 "private",
-                                 "themedata",
-                                 "colorschememapping",
-                                 "latentstyles",
-                                 "datastore",
-                                 "xmlnstbl",
-                                 "rsidtbl",
-                                 "generator",
-                                 "listpicture",
-                                 "revtbl",
-                                 "userprops",
-                                 "docvar",
-                                 "pgdsctbl",
-                                 "mmathPr",
-                                 "filetbl",
-                                 "fchars",
-                                 "lchars",
-                                 "pgptbl",
-                                 "protusertbl",
-                                 "wgrffmtfilter",
-                                 "panose",
-                                 "falt",
-                                 "fname",
-                                 "listname",
-                                 "levelnumbers",
-                                 "pntxta",
-                                 "pntxtb",
-                                 "background",
-                                 "do",
-                                 "nesttableprops",
-                                 "nonesttables",
-                                 "blipuid",
-                                 "picprop",
-                                 "fontemb",
-                                 "fontfile",
-                                 "defchp",
-                                 "defpap",
-                                 "passwordhash",
-                                 "xmlopen",
-                                 "xmlclose",
-                                 "xmlattrname",
-                                 "xmlattrvalue",
-                                 "mhtmltag",
-                                 "htmltag",
-                                 "factoidname",
-                                 "oleclsid",
-                                 "formfield",
-                                 "datafield",
-                                 "ffname",
-                                 "ffdeftext",
-                                 "ffformat",
-                                 "ffhelptext",
-                                 "ffstattext",
-                                 "ffentrymcr",
-                                 "ffexitmcr",
-                                 "ffl",
-                                 "pnseclvl",
-                                 "fldinst",
-                                 "buptim",
-                                 "creatim",
-                                 "printim",
-                                 "revtim",
-                                 "hlinkbase",
-                                 "docfmt",
-                                 "ebcstart",
-                                 "ebcend",
-                                 "bkmkcolf",
-                                 "bkmkcoll",
-                                 "gridtbl",
-                                 "pxe",
-                                 "mmath",
-                                 "oldcprops",
-                                 "oldpprops",
-                                 "oldsprops",
-                                 "oldtprops",
-                                 "tcn",
-                                 "result"})
-            t[name] = {W::SkipDest, 0};
-        return t;
-    }();
-    return table;
-}
-
-bool isDestination(W kind)
-{
-    switch (kind) {
-    case W::FontTbl:
-    case W::ColorTbl:
-    case W::ListTable:
-    case W::List:
-    case W::ListLevel:
-    case W::LevelText:
-    case W::ListOverrideTable:
-    case W::ListOverride:
-    case W::Pn:
-    case W::ListText:
-    case W::Upr:
-    case W::TextDest:
-    case W::SkipDest: return true;
-    default: return false;
-    }
-}
-
-int twips(int value)
-{
-    return std::clamp(value, -kMaxTwips, kMaxTwips);
-}
 
 // Destinations whose characters are read: document text, the list marker kept aside, a list
 // level's text, the names of fonts and the ';' of the colour table.
@@ -567,15 +198,13 @@ void RtfParser::controlWord()
     const std::string_view name = m_scanner.readName();
     bool has = false;
     const long long raw = m_scanner.readNumber(has);
-    const int param = int(std::clamp<long long>(raw, INT_MIN, INT_MAX));
-    WordInfo info;
-    if (name.size() <= std::size_t(kMaxWordLength)) {
-        const auto& table = words();
-        const auto it = table.find(name);
-        if (it != table.end())
-            info = it->second;
-    }
-    word(info, has, param, raw);
+    const ControlWord* known = ControlWord::find(name);
+    ControlWord::Args args;
+    args.arg = known ? known->arg : 0;
+    args.has = has;
+    args.value = int(std::clamp<long long>(raw, INT_MIN, INT_MAX));
+    args.raw = raw;
+    word(known, args);
 }
 
 // \'hh: a byte of text in the code page of its font.
@@ -612,195 +241,30 @@ void RtfParser::controlSymbol(char c)
     }
 }
 
-void RtfParser::word(const WordInfo& info, bool has, int param, long long raw)
+// A control word, `known` when it is in the table: what every word does before its own work.
+void RtfParser::word(const ControlWord* known, const ControlWord::Args& args)
 {
     if (m_stack.empty())
         return;
-    if (info.kind == W::Bin) {
-        m_scanner.skipBinary(has ? raw : 0);
+    const ControlWord::Kind kind = known ? known->kind : ControlWord::Kind::Plain;
+    if (kind == ControlWord::Kind::Binary) {
+        known->handler(*this, args);
         return;
     }
     if (g().starred) {
         g().starred = false;
-        if (!isDestination(info.kind)) {
+        if (kind != ControlWord::Kind::Destination) {
             skipCurrentGroup();
             return;
         }
     }
-    if (info.kind != W::U && m_skip > 0) {
+    if (kind != ControlWord::Kind::Unicode && m_skip > 0) {
         --m_skip; // a control word stands for one fallback character after \uN
         return;
     }
     flushBytes();
-    RtfGroup& grp = g();
-    const bool on = !has || param != 0;
-    switch (info.kind) {
-    case W::Unknown: break;
-    // destinations
-    case W::FontTbl: openDestination(Dest::FontTable); break;
-    case W::ColorTbl: openDestination(Dest::ColorTable); break;
-    case W::ListTable: openDestination(Dest::ListTable); break;
-    case W::List:
-        if (grp.dest == Dest::ListTable)
-            openDestination(Dest::List);
-        break;
-    case W::ListLevel:
-        if (grp.dest == Dest::List)
-            openDestination(Dest::ListLevel);
-        break;
-    case W::LevelText:
-        if (grp.dest == Dest::ListLevel)
-            openDestination(Dest::LevelText);
-        break;
-    case W::ListOverrideTable: openDestination(Dest::ListOverrideTable); break;
-    case W::ListOverride:
-        if (grp.dest == Dest::ListOverrideTable)
-            openDestination(Dest::ListOverride);
-        break;
-    case W::Pn: openDestination(Dest::PnDef); break;
-    case W::ListText: openDestination(Dest::ListText); break;
-    case W::Upr: openDestination(Dest::Ignore); break;
-    case W::TextDest:
-        if (grp.dest == Dest::Ignore || grp.dest == Dest::Text)
-            openDestination(Dest::Text);
-        break;
-    case W::SkipDest: openDestination(Dest::Skip); break;
-    // document
-    case W::Ansi: setDocumentCodePage(1252); break;
-    case W::Mac: setDocumentCodePage(10000); break;
-    case W::Pc: setDocumentCodePage(437); break;
-    case W::Pca: setDocumentCodePage(850); break;
-    case W::AnsiCpg:
-        if (param > 0)
-            setDocumentCodePage(param);
-        break;
-    case W::Deff: setDefaultFont(param); break;
-    case W::DefLang: setDefaultLanguage(std::max(param, 0)); break;
-    case W::Uc: grp.uc = std::clamp(param, 0, 64); break;
-    case W::U:
-        if (has)
-            unicode(param);
-        break;
-    case W::Bin: break;
-    // tables
-    case W::F:
-        if (grp.dest == Dest::FontTable)
-            beginFontEntry(param);
-        else
-            grp.chr.font = param;
-        break;
-    case W::FCharset: m_fonts.setCharset(param); break;
-    case W::Cpg: m_fonts.setCodePage(param); break;
-    case W::Red: m_colors.setRed(param); break;
-    case W::Green: m_colors.setGreen(param); break;
-    case W::Blue: m_colors.setBlue(param); break;
-    // lists
-    case W::ListId:
-        if (grp.dest == Dest::List)
-            m_lists.setListId(param);
-        else if (grp.dest == Dest::ListOverride)
-            m_lists.setOverrideListId(param);
-        break;
-    case W::LevelNfc:
-        if (grp.dest == Dest::ListLevel)
-            m_lists.setLevelNfc(param);
-        break;
-    case W::Ls:
-        if (grp.dest == Dest::ListOverride) {
-            m_lists.setOverrideNumber(param);
-        } else {
-            grp.para.listOverride = param;
-            paragraphWord();
-        }
-        break;
-    case W::Ilvl:
-        grp.para.level = std::clamp(param, 0, 8);
-        paragraphWord();
-        break;
-    case W::PnLvlBlt: m_numbering.setBullet(); break;
-    case W::PnLvlBody: m_numbering.setNumbered(); break;
-    case W::PnLvlCont: m_numbering.setContinued(); break;
-    case W::PnLvl: m_numbering.setNumbered(); break;
-    case W::PnDec: m_numbering.setNumbers(QTextListFormat::ListDecimal); break;
-    case W::PnLcLtr: m_numbering.setNumbers(QTextListFormat::ListLowerAlpha); break;
-    case W::PnUcLtr: m_numbering.setNumbers(QTextListFormat::ListUpperAlpha); break;
-    case W::PnLcRm: m_numbering.setNumbers(QTextListFormat::ListLowerRoman); break;
-    case W::PnUcRm: m_numbering.setNumbers(QTextListFormat::ListUpperRoman); break;
-    // character format
-    case W::Plain: grp.chr = CharProps{}; break;
-    case W::B: grp.chr.bold = on; break;
-    case W::I: grp.chr.italic = on; break;
-    case W::Ul: grp.chr.underline = on; break;
-    case W::UlNone: grp.chr.underline = false; break;
-    case W::Strike: grp.chr.strike = on; break;
-    case W::V: grp.chr.hidden = on; break;
-    case W::Fs:
-        grp.chr.halfPoints = (has && param > 0) ? std::min(param, kMaxHalfPoints) : 24;
-        break;
-    case W::Cf: grp.chr.color = std::max(param, 0); break;
-    case W::Super: grp.chr.vertical = 1; break;
-    case W::Sub: grp.chr.vertical = 2; break;
-    case W::NoSuperSub: grp.chr.vertical = 0; break;
-    // raised and lowered text (LibreOffice writes superscripts so)
-    case W::Up: grp.chr.vertical = (!has || param > 0) ? 1 : 0; break;
-    case W::Dn: grp.chr.vertical = (!has || param > 0) ? 2 : 0; break;
-    case W::Lang: grp.chr.language = std::max(param, 0); break;
-    // paragraph format
-    case W::Pard:
-        grp.para = ParaProps{};
-        paragraphWord();
-        break;
-    case W::Ql:
-        grp.para.align = 0;
-        paragraphWord();
-        break;
-    case W::Qc:
-        grp.para.align = 1;
-        paragraphWord();
-        break;
-    case W::Qr:
-        grp.para.align = 2;
-        paragraphWord();
-        break;
-    case W::Qj:
-        grp.para.align = 3;
-        paragraphWord();
-        break;
-    case W::Li:
-        grp.para.left = twips(param);
-        paragraphWord();
-        break;
-    case W::Ri:
-        grp.para.right = twips(param);
-        paragraphWord();
-        break;
-    case W::Fi:
-        grp.para.first = twips(param);
-        paragraphWord();
-        break;
-    case W::Sb:
-        grp.para.before = std::max(0, twips(param));
-        paragraphWord();
-        break;
-    case W::Sa:
-        grp.para.after = std::max(0, twips(param));
-        paragraphWord();
-        break;
-    case W::Sl:
-        grp.para.lineSpacing = has ? twips(param) : 0;
-        paragraphWord();
-        break;
-    case W::SlMult:
-        grp.para.lineMultiple = on;
-        paragraphWord();
-        break;
-    // text
-    case W::Par:
-        if (grp.dest == Dest::Text)
-            endParagraph();
-        break;
-    case W::Char: putChar(info.ch); break;
-    }
+    if (known)
+        known->handler(*this, args);
 }
 
 void RtfParser::text()
@@ -821,10 +285,11 @@ void RtfParser::text()
 
 // ---- what the handlers change
 
-void RtfParser::paragraphWord()
+ParaProps& RtfParser::formatParagraph()
 {
     if (g().dest == Dest::Text)
         m_sink.paragraphWord();
+    return g().para;
 }
 
 void RtfParser::setDocumentCodePage(int number)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/rtf/color_table.h"
+#include "editor/rtf/control_word.h"
 #include "editor/rtf/document_sink.h"
 #include "editor/rtf/font_table.h"
 #include "editor/rtf/format_maker.h"
@@ -20,12 +21,11 @@ class QTextCursor;
 
 namespace lumedra::rtf {
 
-struct WordInfo;
-
 // One reading of RTF bytes into a document, at a cursor, in one go or in slices. It reads the
-// tokens (RtfScanner), keeps the stack of groups, acts on each control word, decodes text in the
-// code page of its font (TextDecoder), and sends each character where its group's destination says:
-// the document (DocumentSink), a table of the header, a list's definition, or nowhere.
+// tokens (RtfScanner), keeps the stack of groups, hands each control word to its handler (the
+// table in control_word.cpp), decodes text in the code page of its font (TextDecoder), and sends
+// each character where its group's destination says: the document (DocumentSink), a table of
+// the header, a list's definition, or nowhere.
 class RtfParser {
 public:
     RtfParser(QTextCursor& cursor, bool wholeDocument, bool keepTarget = false);
@@ -41,20 +41,34 @@ public:
     qsizetype bytesRead() const { return m_scanner.bytesRead(); }
     void finish();
 
-private:
-    RtfGroup& g() { return m_stack.back(); }
+    // ---- for the control words' handlers
 
-    // what control words change
+    Dest dest() const { return m_stack.back().dest; }
+    RtfGroup& group() { return m_stack.back(); }
+    CharProps& chr() { return m_stack.back().chr; }
+    // The paragraph format, for a word that sets it: in document text, the paragraph then has
+    // a format from the file.
+    ParaProps& formatParagraph();
+    FontTable& fonts() { return m_fonts; }
+    ColorTable& colors() { return m_colors; }
+    ListTable& lists() { return m_lists; }
+    ParagraphNumbering& numbering() { return m_numbering; }
+
+    // The group begins a destination.
     void openDestination(Dest dest);
     void setDocumentCodePage(int number);
     void setDefaultFont(int id);
     void setDefaultLanguage(int language);
-    void beginFontEntry(int id); // \fN in the font table
-    void paragraphWord();        // a word of paragraph format
+    // \fN in the font table.
+    void beginFontEntry(int id);
+    void skipBinary(long long count) { m_scanner.skipBinary(count); }
     // \uN: the character, then the group's \uc fallback characters are skipped.
     void unicode(int value);
     void putChar(char16_t ch);
     void endParagraph();
+
+private:
+    RtfGroup& g() { return m_stack.back(); }
 
     // groups
     void openGroup();
@@ -68,7 +82,7 @@ private:
     void controlWord();
     void hexByte();
     void controlSymbol(char c);
-    void word(const WordInfo& info, bool has, int param, long long raw);
+    void word(const ControlWord* word, const ControlWord::Args& args);
     void text();
 
     // characters
