@@ -30,13 +30,6 @@ void ColorTable::commit()
     clearEntry();
 }
 
-QColor ColorTable::color(int index) const
-{
-    if (index < 0 || index >= int(m_colors.size()))
-        return {};
-    return m_colors[std::size_t(index)];
-}
-
 void ColorTable::clearEntry()
 {
     m_set = false;

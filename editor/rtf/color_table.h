@@ -20,7 +20,10 @@ public:
     // The entry read ends at its ';'.
     void commit();
     // The colour of an index; invalid for "automatic" and for an index the table lacks.
-    QColor color(int index) const;
+    QColor color(int index) const
+    {
+        return index >= 0 && index < int(m_colors.size()) ? m_colors[std::size_t(index)] : QColor();
+    }
 
 private:
     void clearEntry();

@@ -11,8 +11,9 @@
 #include <QTextListFormat>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
-#include <unordered_map>
 
 namespace lumedra::rtf {
 
@@ -346,16 +347,38 @@ const Named kWords[] = {
     {"column", paragraphEnd},
 };
 
-using Table = std::unordered_map<std::string_view, ControlWord>;
+// The words by name, open-addressed in a power-of-two array four times as large: a lookup hashes
+// the name once (FNV-1a) and mostly compares one slot. A document has a control word every few
+// bytes, so this is what reading them costs.
+struct Slot {
+    std::string_view name; // empty for a free slot
+    ControlWord word;
+};
+constexpr std::size_t kSlots = 1024; // a power of two
+using Slots = std::array<Slot, kSlots>;
 
-void add(Table& table, const Named& word, Kind kind)
+std::size_t slotOf(std::string_view name)
 {
-    table.emplace(word.name, ControlWord{word.handler, kind, word.arg});
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash & (kSlots - 1);
 }
 
-Table makeTable()
+void add(Slots& table, const Named& word, Kind kind)
 {
-    Table table;
+    std::size_t i = slotOf(word.name);
+    while (!table[i].name.empty()) {
+        if (table[i].name == word.name)
+            return; // named twice: the first stands
+        i = (i + 1) & (kSlots - 1);
+    }
+    table[i] = {word.name, ControlWord{word.handler, kind, word.arg}};
+}
+
+Slots makeSlots()
+{
+    Slots table{};
     for (const Named& word : kWords)
         add(table, word, word.kind);
     for (const Named& word : kDestinations)
@@ -379,9 +402,12 @@ const ControlWord* ControlWord::find(std::string_view name)
 {
     if (name.size() > kMaxLength)
         return nullptr;
-    static const Table table = makeTable();
-    const auto it = table.find(name);
-    return it == table.end() ? nullptr : &it->second;
+    static const Slots table = makeSlots();
+    for (std::size_t i = slotOf(name); !table[i].name.empty(); i = (i + 1) & (kSlots - 1)) {
+        if (table[i].name == name)
+            return &table[i].word;
+    }
+    return nullptr;
 }
 
 } // namespace lumedra::rtf

@@ -16,12 +16,6 @@ namespace lumedra::rtf {
 
 namespace {
 
-// The document's own marks for objects and frames, and non-characters.
-bool isMark(char16_t u)
-{
-    return u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFE || u == 0xFFFF;
-}
-
 // What goes into the document is text: no control characters but the tab, no surrogate without
 // its other half (U+FFFD instead), no non-characters, none of the marks the document keeps for
 // its own objects and frames, and a paragraph separator only as a paragraph's end (within text
@@ -32,7 +26,8 @@ void cleanText(QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         QChar c = text.at(i);
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0x7F || isMark(u))
+        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 ||
+            u == 0xFFFE || u == 0xFFFF)
             continue;
         if (u == 0x2029) {
             c = QChar(0x2028);
@@ -71,15 +66,6 @@ DocumentSink::DocumentSink(QTextCursor& cursor, bool wholeDocument, bool keepTar
     m_destBlockFormat = wholeDocument ? QTextBlockFormat() : cursor.blockFormat();
 }
 
-void DocumentSink::preparePending(const CharProps& props)
-{
-    if (!m_pendingValid || !(props == m_pendingProps)) {
-        flushText();
-        m_pendingProps = props;
-        m_pendingValid = true;
-    }
-}
-
 void DocumentSink::appendText(char16_t ch, const CharProps& props)
 {
     if (props.hidden)
@@ -88,8 +74,8 @@ void DocumentSink::appendText(char16_t ch, const CharProps& props)
         return; // no control characters in the text
     if (ch == 0x2029)
         ch = 0x2028; // a paragraph separator inside text is a line break
-    if (isMark(ch))
-        return;
+    if (ch == 0xFFFC || ch == 0xFDD0 || ch == 0xFDD1 || ch == 0xFFFE || ch == 0xFFFF)
+        return; // the document's own marks for objects and frames, and non-characters
     preparePending(props);
     m_paraContent = true;
     if (QChar::isHighSurrogate(ch)) {
@@ -113,19 +99,6 @@ void DocumentSink::appendText(char16_t ch, const CharProps& props)
         m_high = 0;
     }
     m_pending.append(QChar(ch));
-}
-
-void DocumentSink::appendAscii(const char* s, qsizetype n, const CharProps& props)
-{
-    if (n <= 0 || props.hidden)
-        return;
-    preparePending(props);
-    if (m_high) {
-        m_pending.append(QChar(0xFFFD));
-        m_high = 0;
-    }
-    m_pending.append(QLatin1String(s, n));
-    m_paraContent = true;
 }
 
 void DocumentSink::flushText()

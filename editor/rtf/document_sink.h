@@ -37,7 +37,18 @@ public:
     // A character of document text in the format `props`.
     void appendText(char16_t ch, const CharProps& props);
     // Printable ASCII of document text, as it stands in the file.
-    void appendAscii(const char* s, qsizetype n, const CharProps& props);
+    void appendAscii(const char* s, qsizetype n, const CharProps& props)
+    {
+        if (n <= 0 || props.hidden)
+            return;
+        preparePending(props);
+        if (m_high) {
+            m_pending.append(QChar(0xFFFD));
+            m_high = 0;
+        }
+        m_pending.append(QLatin1String(s, n));
+        m_paraContent = true;
+    }
     // Writes the text gathered, before a format it was read in may change.
     void flushText();
 
@@ -54,7 +65,15 @@ public:
     void finish(const ParaProps& para, const CharProps& mark);
 
 private:
-    void preparePending(const CharProps& props);
+    // Text in another format than the text gathered: that is written first.
+    void preparePending(const CharProps& props)
+    {
+        if (!m_pendingValid || !(props == m_pendingProps)) {
+            flushText();
+            m_pendingProps = props;
+            m_pendingValid = true;
+        }
+    }
     void applyParagraph(const ParaProps& para);
     void resolveListText(const ParaProps& para);
 

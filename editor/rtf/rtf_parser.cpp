@@ -144,15 +144,6 @@ void RtfParser::skipCurrentGroup(int nestedOpen)
         closeGroup();
 }
 
-// A token other than a destination word after \* skips the group.
-bool RtfParser::starredSkip()
-{
-    if (m_stack.empty() || !g().starred)
-        return false;
-    skipCurrentGroup();
-    return true;
-}
-
 void RtfParser::openDestination(Dest dest)
 {
     flushBytes();
@@ -354,17 +345,6 @@ const CodePage& RtfParser::decoder()
 bool RtfParser::currentFontIsSymbol()
 {
     return g().dest != Dest::FontTable && decoder().number() == CodePage::kSymbol;
-}
-
-// True when ASCII bytes are the characters they stand for: in single-byte pages but the symbol
-// fonts', and in UTF-8, where no other character has an ASCII byte.
-bool RtfParser::decoderKeepsAscii()
-{
-    const CodePage& cp = decoder();
-    if (cp.number() == CodePage::kUtf8)
-        return true;
-    return cp.isSingleByte() && cp.number() != CodePage::kSymbol &&
-           cp.number() != CodePage::kPrivateUse;
 }
 
 // A run of text as it stands in the file.

@@ -75,7 +75,14 @@ private:
     void closeGroup();
     void finishGroup(const RtfGroup& closing);
     void skipCurrentGroup(int nestedOpen = 0);
-    bool starredSkip();
+    // A token other than a destination word after \* skips the group.
+    bool starredSkip()
+    {
+        if (m_stack.empty() || !g().starred)
+            return false;
+        skipCurrentGroup();
+        return true;
+    }
 
     // tokens
     void control();
@@ -88,7 +95,16 @@ private:
     // characters
     const CodePage& decoder();
     bool currentFontIsSymbol();
-    bool decoderKeepsAscii();
+    // True when ASCII bytes are the characters they stand for: in single-byte pages but the
+    // symbol fonts', and in UTF-8, where no other character has an ASCII byte.
+    bool decoderKeepsAscii()
+    {
+        const CodePage& cp = decoder();
+        if (cp.number() == CodePage::kUtf8)
+            return true;
+        return cp.isSingleByte() && cp.number() != CodePage::kSymbol &&
+               cp.number() != CodePage::kPrivateUse;
+    }
     void feedBytes(std::string_view bytes);
     const char* feedAscii(const char* s, const char* e);
     void pushByte(unsigned char byte, bool raw = false);

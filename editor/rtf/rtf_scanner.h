@@ -26,17 +26,69 @@ public:
     void skip() { ++m_p; }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    // The value of a hex digit, or -1.
+    static int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 
     // The letters of a control word, the backslash already read.
-    std::string_view readName();
+    std::string_view readName()
+    {
+        const char* s = m_p;
+        while (m_p < m_end && isLetter(*m_p))
+            ++m_p;
+        return {s, std::size_t(m_p - s)};
+    }
     // The number after a control word (digits, after an optional '-'), and the one space that
     // ends the word; `has` tells whether there were digits. Beyond ten digits the value keeps
     // its first ones.
-    long long readNumber(bool& has);
+    long long readNumber(bool& has)
+    {
+        bool negative = false;
+        if (m_p + 1 < m_end && *m_p == '-' && isDigit(m_p[1])) {
+            negative = true;
+            ++m_p;
+        }
+        long long value = 0;
+        has = false;
+        while (m_p < m_end && isDigit(*m_p)) {
+            has = true;
+            if (value < 10'000'000'000LL)
+                value = value * 10 + (*m_p - '0');
+            ++m_p;
+        }
+        if (m_p < m_end && *m_p == ' ')
+            ++m_p; // the one space that ends a control word
+        return negative ? -value : value;
+    }
     // The two hex digits after \', or -1 when fewer follow (what there is of them is read).
-    int readHexByte();
+    int readHexByte()
+    {
+        int value = 0;
+        int digits = 0;
+        while (digits < 2 && m_p < m_end && hexValue(*m_p) >= 0) {
+            value = value * 16 + hexValue(*m_p);
+            ++m_p;
+            ++digits;
+        }
+        return digits < 2 ? -1 : value;
+    }
     // Text up to the next backslash or brace.
-    std::string_view readText();
+    std::string_view readText()
+    {
+        const char* s = m_p;
+        while (m_p < m_end && *m_p != '\\' && *m_p != '{' && *m_p != '}')
+            ++m_p;
+        return {s, std::size_t(m_p - s)};
+    }
     // Moves past \binN's bytes, as many as the input holds.
     void skipBinary(long long count);
     // Moves past the end of the group whose `depth` opening braces have been read; false when
