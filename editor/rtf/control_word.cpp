@@ -103,8 +103,7 @@ void lineSpacing(RtfParser& p, const Args& a)
 // column, a table's row.
 void paragraphEnd(RtfParser& p, const Args&)
 {
-    if (p.dest() == Dest::Text)
-        p.endParagraph();
+    p.endParagraph();
 }
 
 void character(RtfParser& p, const Args& a)

@@ -227,8 +227,8 @@ void RtfParser::controlSymbol(char c)
     case '-': putChar(0x00AD); break;
     case '_': putChar(0x2011); break;
     case '\r':
-    case '\n': endParagraph(); break;
-    default: break; // \| \: and the like mean nothing here
+    case '\n': endParagraph(); break; // a backslash before a line end is \par
+    default: break;                   // \| \: and the like mean nothing here
     }
 }
 
@@ -325,9 +325,11 @@ void RtfParser::putChar(char16_t ch)
     deliver(ch);
 }
 
+// \par ends a paragraph of document text; in a table of the header or a list's marker it means
+// nothing.
 void RtfParser::endParagraph()
 {
-    if (m_stack.empty())
+    if (m_stack.empty() || g().dest != Dest::Text)
         return;
     flushBytes();
     m_sink.endParagraph(g().para, g().chr);

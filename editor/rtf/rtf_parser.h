@@ -65,6 +65,7 @@ public:
     // \uN: the character, then the group's \uc fallback characters are skipped.
     void unicode(int value);
     void putChar(char16_t ch);
+    // \par: the paragraph of document text ends (elsewhere nothing happens).
     void endParagraph();
 
 private:
