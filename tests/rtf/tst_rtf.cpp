@@ -113,6 +113,10 @@ void TestRtf::decoding_data()
     QTest::newRow("lone surrogate") << QByteArray("{\\rtf1 a\\u-10179?b}") << u"a\uFFFDb"_qs;
     QTest::newRow("a list marker shown as text is text too")
         << QByteArray("{\\rtf1{\\listtext\\u-10179?\\u-1?\\u8233?\\u1?}b}") << u"\uFFFD\u2028b"_qs;
+    QTest::newRow("a backslash before a line end is \\par, in text only")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}\\\n}{\\colortbl;\\red255\\\r;}"
+                      "{\\listtext 1.\\\n}a\\\nb\\\r\nc}")
+        << u"1.a\nb\nc"_qs;
     QTest::newRow("\\'e3 under 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'e3}") << u"ã"_qs;
     QTest::newRow("\\'e3 under a \\fcharset238 font") << h + "\\f2\\'e3}" << u"ă"_qs;
     QTest::newRow("\\'e3 under \\ansicpg1250")
