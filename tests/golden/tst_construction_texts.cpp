@@ -3,10 +3,9 @@
 //
 // The words said about the constructions: a title for each, the menu's groups, and a sentence
 // for every stop, as many stops as each construction's script really makes.
-#include "golden_fixture.h"
+#include "construction_fixture.h"
 
 #include "golden/constructions/construction_texts.h"
-#include "golden/constructions.h"
 
 #include <QSet>
 #include <QTranslator>
