@@ -23,6 +23,7 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <limits>
 
 namespace lumedra::golden {
 
@@ -420,13 +421,12 @@ void Form1::followOnto(Form1& other) const
     // from there at its own pace.
     if (!m_onView)
         return;
-    const int reached = runner().gatesReached();
     if (!runner().isRunning()) {
-        other.runner().setAutoContinue(true);
-        other.Command9_Click(m_onView);
-        other.runner().setAutoContinue(false);
+        // Finished: drawn at once to its end, whatever the other page's speed.
+        other.startConstruction(m_onView, std::numeric_limits<int>::max());
         return;
     }
+    const int reached = runner().gatesReached();
     other.startConstruction(m_onView, reached);
     if (reached > 0 && !runner().isWaitingForContinue())
         other.Continuar_Click(); // this one was drawing the step after that gate

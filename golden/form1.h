@@ -91,7 +91,7 @@ public:
     int constructionOnView() const { return m_onView; }
     int gateOnView() const;
     // Draws construction n again, at once up to gate `atGate`, where it waits (0: from the
-    // start at the chosen speed).
+    // start at the chosen speed; past its last gate: to its end).
     void startConstruction(int n, int atGate);
     // Brings `other` to where this page's construction stands: the same construction, drawn at
     // once to the same gate (and on from it when this one was drawing past it).

@@ -204,6 +204,20 @@ private slots:
         QVERIFY(page.Picture1().image() == expected->Picture1().image());
     }
 
+    // A finished construction is drawn whole in full screen and stands whole back on the page,
+    // at any speed (not drawn again from its start).
+    void fullScreenKeepsAFinishedConstruction()
+    {
+        auto page = atGate(22, 0);
+        page->setSpeed(StepRunner::Speed::Default);
+        page->show();
+        page->setFullScreen(true);
+        QVERIFY(page->isFullScreenShown());
+        page->setFullScreen(false);
+        QVERIFY(!page->runner().isRunning());
+        QVERIFY(page->Picture1().image() == runConstruction(22)->Picture1().image());
+    }
+
     // A page left while in full screen (or drawing again) takes its full screen with it.
     void leavingInFullScreenAbandonsCleanly()
     {
