@@ -68,6 +68,16 @@ QPainter::CompositionMode compositionOf(int mode)
     }
 }
 
+// The whole number at or below v, for positions on and near the image; far off it, or not a
+// number, a value far off it.
+inline int floorOf(double v)
+{
+    if (!(v > -1e9 && v < 1e9))
+        return v > 0 ? 1000000000 : -1000000000;
+    const int i = int(v); // towards zero: one too high for a negative fraction
+    return i - (v < i);
+}
+
 // Dash patterns of the line styles, in pixels (on, off, ...), as a 1-pixel pen draws them.
 QList<qreal> dashPattern(int style)
 {
@@ -378,8 +388,6 @@ bool Canvas::drawScaledThinLine(QPoint a, QPoint b, QRgb color)
 {
     if (m_drawWidth != 1 || (m_drawStyle >= Dash && m_drawStyle <= Invisible) || a == b)
         return false;
-    const int w = m_image.width();
-    const int h = m_image.height();
     const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     if (alongX ? b.x() < a.x() : b.y() < a.y())
         std::swap(a, b);
@@ -387,20 +395,33 @@ bool Canvas::drawScaledThinLine(QPoint a, QPoint b, QRgb color)
     const double slope = double(alongX ? b.y() - a.y() : b.x() - a.x()) / steps;
     const int thickness = devicePenWidth();
     QRgb* const bits = pixels();
-    const qsizetype stride = m_stride;
-    const QRgb pen = color | 0xff000000u;
-    for (int i = 0; i <= steps; ++i) {
-        const int major = (alongX ? a.x() : a.y()) + i;
-        const double centre = (alongX ? a.y() : a.x()) + 0.5 + slope * i;
-        const int first = int(std::floor(centre - thickness / 2.0 + 0.5));
-        for (int j = first; j < first + thickness; ++j) {
-            const int x = alongX ? major : j;
-            const int y = alongX ? j : major;
-            if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
-                continue;
-            QRgb* p = bits + y * stride + x;
-            *p = m_drawMode == CopyPen ? pen : rasterOp(m_drawMode, color, *p);
+    // The walk in image terms: a step along the segment and a pixel across it, and how far
+    // the image reaches both ways; only the steps that land on the image are taken.
+    const int majorStart = alongX ? a.x() : a.y();
+    const double minorCentre = (alongX ? a.y() : a.x()) + 0.5;
+    const int majorLimit = alongX ? m_image.width() : m_image.height();
+    const int minorLimit = alongX ? m_image.height() : m_image.width();
+    const qsizetype majorStep = alongX ? 1 : m_stride;
+    const qsizetype minorStep = alongX ? m_stride : 1;
+    const int iFrom = std::max(0, -majorStart);
+    const int iTo = std::min(steps, majorLimit - 1 - majorStart);
+    auto walk = [&](auto put) {
+        for (int i = iFrom; i <= iTo; ++i) {
+            const double centre = minorCentre + slope * i;
+            const int first = floorOf(centre - thickness / 2.0 + 0.5);
+            const int from = std::max(first, 0);
+            const int to = std::min(first + thickness, minorLimit);
+            QRgb* p = bits + qsizetype(majorStart + i) * majorStep + qsizetype(from) * minorStep;
+            for (int j = from; j < to; ++j, p += minorStep)
+                put(p);
         }
+    };
+    const QRgb pen = color | 0xff000000u;
+    switch (m_drawMode) {
+    case CopyPen: walk([pen](QRgb* p) { *p = pen; }); break;
+    case Invert: walk([](QRgb* p) { *p = ~*p | 0xff000000u; }); break;
+    case NotMergePen: walk([color](QRgb* p) { *p = ~(color | *p) | 0xff000000u; }); break;
+    default: walk([this, color](QRgb* p) { *p = rasterOp(m_drawMode, color, *p); }); break;
     }
     return true;
 }
