@@ -142,6 +142,7 @@ void Canvas::writePendingPoints()
         return;
     m_pendingCount = 0;
     m_pointsDrawn = true;
+    noteChange();
     QRgb* const bits = m_bits; // never cleared while points are queued: image() writes them first
     for (int i = 0; i < count; ++i) {
         const quint64 point = m_pendingPoints[size_t(i)];
@@ -231,6 +232,7 @@ void Canvas::markDirty(const QRectF& r, double margin)
     m_dirtyTop = std::min(m_dirtyTop, t);
     m_dirtyRight = std::max(m_dirtyRight, rr);
     m_dirtyBottom = std::max(m_dirtyBottom, b);
+    noteChange();
 }
 
 inline void Canvas::markDirtyPixel(int x, int y, int radius)
@@ -239,6 +241,22 @@ inline void Canvas::markDirtyPixel(int x, int y, int radius)
     m_dirtyTop = std::min(m_dirtyTop, y - radius);
     m_dirtyRight = std::max(m_dirtyRight, x + radius + 1);
     m_dirtyBottom = std::max(m_dirtyBottom, y + radius + 1);
+    noteChange();
+}
+
+void Canvas::reportChange()
+{
+    m_changeNoted = true;
+    if (m_changeListener)
+        m_changeListener();
+}
+
+void Canvas::setChangeListener(std::function<void()> listener)
+{
+    writePendingPoints();
+    m_changeListener = std::move(listener);
+    m_changeNoted = false;
+    m_bits = nullptr;
 }
 
 QRect Canvas::takeDirty()
@@ -248,10 +266,18 @@ QRect Canvas::takeDirty()
         m_pointsDrawn = false;
         markDirty(QRectF(m_image.rect()), 0);
     }
-    QRect r = QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight - 1, m_dirtyBottom - 1))
-                  .intersected(m_image.rect());
+    // Nothing marked leaves the bounds crossed (left beyond right), which QRect would take for
+    // a rectangle the other way round.
+    QRect r;
+    if (m_dirtyLeft < m_dirtyRight && m_dirtyTop < m_dirtyBottom) {
+        r = QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight - 1, m_dirtyBottom - 1))
+                .intersected(m_image.rect());
+    }
     m_dirtyLeft = m_dirtyTop = std::numeric_limits<int>::max() / 2;
     m_dirtyRight = m_dirtyBottom = std::numeric_limits<int>::min() / 2;
+    // The next change is told again; the next point takes the way that tells it.
+    m_changeNoted = false;
+    m_bits = nullptr;
     return r;
 }
 
@@ -589,6 +615,9 @@ inline void Canvas::stamp(int px, int py, QRgb color)
 
 void Canvas::PSetAnyPen(float x, float y, QRgb color)
 {
+    // A point off the image changes nothing, but noting it here, before the points' fast path
+    // opens again below, keeps the rule that a queued point always has its change noted.
+    noteChange();
     const QPoint p = toPixel(x, y);
     const int px = p.x();
     const int py = p.y();

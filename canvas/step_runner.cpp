@@ -113,6 +113,7 @@ void StepRunner::fail(const QString& what)
     m_abandonPending = false;
     m_waitingAtGate = false;
     m_inRun = false;
+    emit ran();
     emit failed(what);
 }
 
@@ -155,6 +156,7 @@ void StepRunner::run()
             m_inRun = false;
             m_finishStep = false;
             m_replayTo = 0;
+            emit ran();
             emit finished();
             return;
         }
@@ -168,6 +170,7 @@ void StepRunner::run()
                 continue;
             scheduleAfter(kFrameMs);
             m_inRun = false;
+            emit ran();
             return;
         case Wait::Kind::Frame:
             if (instant()) {
@@ -176,6 +179,7 @@ void StepRunner::run()
             }
             scheduleAfter(kFrameMs);
             m_inRun = false;
+            emit ran();
             return;
         case Wait::Kind::Pause:
             if (instant()) {
@@ -184,12 +188,14 @@ void StepRunner::run()
             }
             scheduleAfter(int(w.amount / pace));
             m_inRun = false;
+            emit ran();
             return;
         case Wait::Kind::Continue:
             ++m_gates;
             m_finishStep = false;
             if (m_stopAtGate > 0 && m_gates == m_stopAtGate) {
                 m_inRun = false;
+                emit ran();
                 emit stoppedAtGate(m_gates);
                 return;
             }
@@ -198,10 +204,13 @@ void StepRunner::run()
             m_replayTo = 0;
             m_waitingAtGate = true;
             m_inRun = false;
+            emit ran();
             return;
         }
     }
+    // Abandoned from inside itself, with nothing to run next.
     m_inRun = false;
+    emit ran();
 }
 
 } // namespace lumedra
