@@ -20,9 +20,15 @@ CanvasView::CanvasView(Canvas& canvas, int frameWidth, QWidget* parent)
     setLineWidth(frameWidth);
     setFixedSize(canvas.pixelSize() + QSize(2 * frameWidth, 2 * frameWidth));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_refresh.setInterval(16);
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &CanvasView::refresh);
-    m_refresh.start();
+    m_canvas.setChangeListener([this] { m_refresh.start(); });
+}
+
+CanvasView::~CanvasView()
+{
+    m_canvas.setChangeListener({});
 }
 
 QPoint CanvasView::worldToWidget(double x, double y) const
@@ -40,8 +46,6 @@ QPoint CanvasView::twipsToWidget(double left, double top) const
 
 void CanvasView::refresh()
 {
-    if (!isVisible())
-        return;
     QRect dirty = m_canvas.takeDirty();
     if (dirty.isEmpty())
         return;
@@ -49,7 +53,9 @@ void CanvasView::refresh()
         dirty = QRectF(dirty.x() / s, dirty.y() / s, dirty.width() / s, dirty.height() / s)
                     .toAlignedRect();
     }
-    update(dirty.translated(m_border, m_border));
+    dirty.translate(m_border, m_border);
+    update(dirty); // nothing while the view is not on the screen
+    emit canvasChanged(dirty);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event)

@@ -461,8 +461,10 @@ void Form1::setFullScreen(bool on)
     for (QShortcut* shortcut : m_shortcuts)
         shortcut->setEnabled(!on);
     if (!on) {
-        // Back on the page, the construction stands where it stood in full screen.
-        m_replica->followOnto(*this);
+        // Back on the page, the construction stands where it stood in full screen (left before
+        // it was drawn there, the page has gone on as it was).
+        if (!m_fullScreen->hasStandIn())
+            m_replica->followOnto(*this);
         m_fullScreen.reset();
         m_replica.reset();
         raise();
@@ -479,13 +481,21 @@ void Form1::setFullScreen(bool on)
                 setSpeed(chosen);
                 emit speedChosen(chosen);
             });
-    followOnto(*m_replica);
-    runner().abandon(); // drawn again here on the way back
     m_fullScreen = std::make_unique<drawing::FullScreenView>(*m_replica);
     connect(m_fullScreen.get(), &drawing::FullScreenView::leaveRequested, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { setFullScreen(false); }, Qt::QueuedConnection);
     });
+    if (m_onView) {
+        // The first frame enlarges what this page shows, at once; the construction is drawn at
+        // the screen's resolution as soon as that frame is on the screen, and replaces it.
+        m_fullScreen->setStandIn(snapshot(), explanationSource());
+        connect(m_fullScreen.get(), &drawing::FullScreenView::drawingWanted, this, [this] {
+            followOnto(*m_replica);
+            runner().abandon(); // drawn again here on the way back
+            m_fullScreen->setStandIn({}, {});
+        });
+    }
     m_fullScreen->setGeometry(area);
     m_fullScreen->showFullScreen();
     m_fullScreen->activateWindow();

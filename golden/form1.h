@@ -77,8 +77,9 @@ public:
     void goBack() override;
     void replay() override;
     // "Ecrã inteiro" (F11): the canvas and its picture fill the screen, drawn anew at the
-    // screen's resolution, and the construction goes on there; leaving (Escape, F11) brings
-    // this page to where the construction stands.
+    // screen's resolution (the first frame shows this page's, enlarged, until then), and the
+    // construction goes on there; leaving (Escape, F11) brings this page to where the
+    // construction stands.
     void setFullScreen(bool on);
     bool isFullScreenShown() const { return m_fullScreen != nullptr; }
 

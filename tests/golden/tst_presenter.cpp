@@ -5,6 +5,9 @@
 // a step finished at once, the canvas drawn at a finer resolution, and the figure exported.
 #include "golden_fixture.h"
 
+#include "../common/paint_counter.h"
+#include "drawing/full_screen_view.h"
+
 #include <QApplication>
 #include <QImageReader>
 #include <QPointer>
@@ -15,8 +18,42 @@
 using namespace lumedra;
 using namespace lumedra::golden;
 using namespace lumedra::golden::testing;
+using lumedra::testing::PaintCounter;
+using lumedra::testing::paintsStop;
 
 namespace {
+
+// The full screen on view, once it shows the page drawn at its resolution (null if none).
+drawing::FullScreenView* fullScreenDrawn()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* view = qobject_cast<drawing::FullScreenView*>(w);
+        if (view && view->isVisible() &&
+            QTest::qWaitFor([view] { return !view->hasStandIn(); }, 10000))
+            return view;
+    }
+    return nullptr;
+}
+
+// The messages of Qt's SVG module while it is installed.
+class SvgMessages {
+public:
+    SvgMessages() { m_previous = qInstallMessageHandler(&SvgMessages::handle); }
+    ~SvgMessages() { qInstallMessageHandler(m_previous); }
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && QByteArrayView(context.category) == "qt.svg")
+            seen() << message;
+    }
+    QtMessageHandler m_previous;
+};
 
 // A page waiting at gate `gate` of construction n, reached by pressing "Continuar" (gate 0:
 // the construction drawn to its end).
@@ -212,10 +249,49 @@ private slots:
         page->setSpeed(StepRunner::Speed::Default);
         page->show();
         page->setFullScreen(true);
-        QVERIFY(page->isFullScreenShown());
+        QVERIFY(fullScreenDrawn());
         page->setFullScreen(false);
         QVERIFY(!page->runner().isRunning());
         QVERIFY(page->Picture1().image() == runConstruction(22)->Picture1().image());
+    }
+
+    // At rest nothing is painted: once a construction has ended, its canvas on the page, and
+    // the full screen (with a construction or without one, showing how to leave), are painted
+    // no more however long the event loop turns; and the picture of no construction is never
+    // asked of the SVG renderer (it would complain of a file without a name at every paint).
+    void restingPaintsNothing()
+    {
+        Form1 page(StepRunner::Speed::Fast);
+        page.runner().setAutoContinue(true);
+        page.show();
+        PaintCounter canvasPaints(page.canvasView());
+        page.Command9_Click(7);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.runner().isRunning(), 10000);
+        QTRY_VERIFY(canvasPaints.count() > 0);
+        QVERIFY(paintsStop(canvasPaints));
+    }
+    void fullScreenAtRestPaintsNothing_data()
+    {
+        QTest::addColumn<int>("construction");
+        QTest::newRow("22, finished") << 22;
+        QTest::newRow("none") << 0;
+    }
+    void fullScreenAtRestPaintsNothing()
+    {
+        QFETCH(int, construction);
+        const SvgMessages svg;
+        SvgMessages::seen().clear();
+        auto page = construction ? atGate(construction, 0) : std::make_unique<Form1>();
+        page->show();
+        page->setFullScreen(true);
+        drawing::FullScreenView* view = fullScreenDrawn();
+        QVERIFY(view);
+        PaintCounter paints(view);
+        view->update();
+        QTRY_VERIFY(paints.count() > 0);
+        QVERIFY(paintsStop(paints));
+        QVERIFY2(SvgMessages::seen().isEmpty(), qPrintable(SvgMessages::seen().join('\n')));
+        page->setFullScreen(false);
     }
 
     // A page left while in full screen (or drawing again) takes its full screen with it.
