@@ -54,7 +54,7 @@ Rendered renderGolden(int n, int gate, double scale)
                     .arg(runner.gatesReached())
                     .arg(gate)};
     }
-    return {page.snapshot(), {}};
+    return {page.finalSnapshot(), {}};
 }
 
 // The rabbits' table after month M's animation ended (1: as the page loads, 6: June), with
@@ -77,7 +77,7 @@ Rendered renderRabbits(int month, int gate, double scale)
         if (page.rabbitsBusy())
             return {{}, QStringLiteral("o mês %1 não terminou").arg(i + 1)};
     }
-    return {page.snapshot(), {}};
+    return {page.finalSnapshot(), {}};
 }
 
 // A figure of the "Dominós", "Ilusões" or "Diversos" tab: a fresh page, its tab selected, its
@@ -110,7 +110,7 @@ Rendered renderFibonacciFigure(const QString& kind, int n, int gate, double scal
         page.show();
         page.selectTab(k.tab);
         (page.*k.click)(n);
-        return {page.snapshot(), {}};
+        return {page.finalSnapshot(), {}};
     }
     return {};
 }

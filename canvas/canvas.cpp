@@ -281,6 +281,26 @@ QRect Canvas::takeDirty()
     return r;
 }
 
+QImage Canvas::finalPicture(const std::function<void(QPainter&)>& paintOver)
+{
+    writePendingPoints();
+    endPainter();
+    m_bits = nullptr;
+    // The image is not shared here (the canvas hands out references only), so neither the
+    // painter nor the ratio makes a copy of it.
+    m_image.setDevicePixelRatio(m_scale);
+    {
+        QPainter painter(&m_image);
+        paintOver(painter);
+    }
+    m_image.setDevicePixelRatio(1);
+    const QImage plain(1, 1, QImage::Format_RGB32);
+    m_image.setDotsPerMeterX(plain.dotsPerMeterX());
+    m_image.setDotsPerMeterY(plain.dotsPerMeterY());
+    markDirty(QRectF(m_image.rect()), 0);
+    return m_image;
+}
+
 // ---- operations ----------------------------------------------------------------------------
 
 void Canvas::Cls()

@@ -182,6 +182,12 @@ public:
     // The numeric print form of a number: " 5 ", "-2 ", " .5 ", " 1.30496954492866E+15 ".
     static QString formatNumber(double number);
 
+    // The image as a picture to save, with `paintOver` drawn on it through a painter whose
+    // device pixel ratio is the scale (what lies over the canvas): made in the image itself,
+    // without a second one of its size, and carrying the resolution a new image has, as a
+    // picture made apart would. For a canvas that draws nothing more: it keeps that picture.
+    QImage finalPicture(const std::function<void(QPainter&)>& paintOver);
+
     // The part of the image changed since the last call, in device pixels (empty when nothing
     // changed).
     QRect takeDirty();

@@ -60,6 +60,8 @@ void CanvasView::refresh()
 
 void CanvasView::paintEvent(QPaintEvent* event)
 {
+    if (m_paintingOnCanvas)
+        return; // the image is already where it would be drawn
     QPainter painter(this);
     const QRect inner = contentsRect();
     // The image's device pixels fill the canvas's place: one for one on a screen of the
@@ -91,6 +93,19 @@ QImage CanvasView::snapshot()
     }
     shot.setDevicePixelRatio(1);
     return shot;
+}
+
+QImage CanvasView::snapshotInPlace()
+{
+    for (auto* picture : findChildren<ui::PictureBox*>())
+        picture->ensureRendered();
+    // What lies over the canvas is drawn as snapshot() draws it, the image beneath being the
+    // canvas's own.
+    m_paintingOnCanvas = true;
+    const QImage picture = m_canvas.finalPicture(
+        [this](QPainter& painter) { render(&painter, QPoint(), QRegion(contentsRect())); });
+    m_paintingOnCanvas = false;
+    return picture;
 }
 
 } // namespace lumedra::drawing

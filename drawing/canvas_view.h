@@ -37,6 +37,10 @@ public:
     // What a reader sees in the canvas's place: the image and every visible control over it,
     // at the canvas's inner size.
     QImage snapshot();
+    // The same picture, made in the canvas's own image rather than a new one, for a page that
+    // draws nothing more and saves it: the figure's memory is not doubled. The canvas holds that
+    // picture afterwards.
+    QImage snapshotInPlace();
 
 signals:
     // The canvas changed within `rect` (this view's coordinates), whether the view is on the
@@ -51,6 +55,7 @@ private:
 
     Canvas& m_canvas;
     int m_border;
+    bool m_paintingOnCanvas = false; // a snapshot in place: the image is the target
     QTimer m_refresh; // single shot, started by the canvas's first change since the last look
 };
 

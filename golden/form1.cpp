@@ -322,6 +322,19 @@ QImage Form1::snapshot()
     return shot;
 }
 
+QImage Form1::finalSnapshot()
+{
+    if (m_image1->isHidden())
+        return DrawingPage::finalSnapshot();
+    // The picture over white, as snapshot() makes it, on the image of the canvas beneath it.
+    Canvas& canvas = Picture1();
+    return canvas.finalPicture([this, &canvas](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(canvas.deviceSize()) / canvas.scale()),
+                         Qt::white);
+        m_image1->render(&painter);
+    });
+}
+
 ui::LineShape* Form1::Shape(int k) const
 {
     return k >= 1 && k <= 3 ? m_shapes[size_t(k)] : nullptr;
@@ -450,7 +463,7 @@ QImage Form1::renderFigure(double scale)
         r.setStopAtGate(runner().gatesReached() + 1);
     r.setAutoContinue(true);
     replica.Command9_Click(m_onView);
-    return replica.snapshot();
+    return replica.finalSnapshot();
 }
 
 void Form1::setFullScreen(bool on)

@@ -103,6 +103,7 @@ public:
 
     // What a reader sees in the canvas's place: Image1 while it is on view, else the canvas.
     QImage snapshot() override;
+    QImage finalSnapshot() override;
 
 private:
     // ConstructionHost: what the constructions draw with (reached through the interface).

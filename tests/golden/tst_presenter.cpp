@@ -351,6 +351,36 @@ private slots:
         QVERIFY(!page->saveFigure(blocked, 1).isEmpty());
         QVERIFY(!QFile::exists(blocked));
     }
+
+    // The picture saved is made in the canvas's own image (the figure in memory once), and is
+    // what a snapshot gives, with what lies over the canvas: the bars of construction 1, the
+    // picture that takes the canvas's place in 36.
+    void finalSnapshotIsTheSnapshot_data()
+    {
+        QTest::addColumn<int>("construction");
+        QTest::addColumn<int>("gate");
+        QTest::newRow("1, the bars") << 1 << 1;
+        QTest::newRow("19") << 19 << 0;
+        QTest::newRow("36, a picture in the canvas's place") << 36 << 0;
+    }
+    void finalSnapshotIsTheSnapshot()
+    {
+        QFETCH(int, construction);
+        QFETCH(int, gate);
+        auto drawn = [&] {
+            auto page = std::make_unique<Form1>(StepRunner::Speed::Instant, 2.0);
+            page->runner().setAutoContinue(true);
+            page->runner().setStopAtGate(gate);
+            page->Command9_Click(construction);
+            return page;
+        };
+        const QImage expected = drawn()->snapshot();
+        auto page = drawn();
+        const QImage saved = page->finalSnapshot();
+        QCOMPARE(saved.size(), QSize(1272, 1272));
+        QVERIFY(saved == expected);
+        QVERIFY(saved.constBits() == page->Picture1().image().constBits());
+    }
 };
 
 QTEST_MAIN(TestPresenter)
