@@ -286,8 +286,8 @@ QImage Canvas::finalPicture(const std::function<void(QPainter&)>& paintOver)
     writePendingPoints();
     endPainter();
     m_bits = nullptr;
-    // The image is not shared here (the canvas hands out references only), so neither the
-    // painter nor the ratio makes a copy of it.
+    // Drawn in place: unless someone still holds a copy of the image (a page drawn for a
+    // picture to save has no other reader), neither the painter nor the ratio copies it.
     m_image.setDevicePixelRatio(m_scale);
     {
         QPainter painter(&m_image);
