@@ -141,8 +141,7 @@ void Canvas::writePendingPoints()
     if (count == 0)
         return;
     m_pendingCount = 0;
-    m_pointsDrawn = true;
-    noteChange();
+    m_pointsDrawn = true;      // their change was noted when the fast path opened
     QRgb* const bits = m_bits; // never cleared while points are queued: image() writes them first
     for (int i = 0; i < count; ++i) {
         const quint64 point = m_pendingPoints[size_t(i)];
@@ -241,7 +240,7 @@ inline void Canvas::markDirtyPixel(int x, int y, int radius)
     m_dirtyTop = std::min(m_dirtyTop, y - radius);
     m_dirtyRight = std::max(m_dirtyRight, x + radius + 1);
     m_dirtyBottom = std::max(m_dirtyBottom, y + radius + 1);
-    noteChange();
+    // The change is noted by the one way here, PSetAnyPen, before each dot.
 }
 
 void Canvas::reportChange()
@@ -635,8 +634,9 @@ inline void Canvas::stamp(int px, int py, QRgb color)
 
 void Canvas::PSetAnyPen(float x, float y, QRgb color)
 {
-    // A point off the image changes nothing, but noting it here, before the points' fast path
-    // opens again below, keeps the rule that a queued point always has its change noted.
+    // Noted before the dot (a dot off the image changes nothing, but noting it here, before the
+    // points' fast path opens again below, keeps the rule that a queued point always has its
+    // change noted).
     noteChange();
     const QPoint p = toPixel(x, y);
     const int px = p.x();
