@@ -58,7 +58,7 @@ Rendered renderGolden(int n, int gate, double scale)
                     .arg(stops == 1 ? QStringLiteral("paragem") : QStringLiteral("paragens"))
                     .arg(gate)};
     }
-    return {page.snapshot(), {}};
+    return {page.finalSnapshot(), {}};
 }
 
 // The rabbits' table after month M's animation ended (1: as the page loads, 6: June), with
@@ -81,7 +81,7 @@ Rendered renderRabbits(int month, int gate, double scale)
         if (page.rabbitsBusy())
             return {{}, QStringLiteral("o mês %1 não terminou").arg(i + 1)};
     }
-    return {page.snapshot(), {}};
+    return {page.finalSnapshot(), {}};
 }
 
 // A figure of the "Dominós", "Ilusões" or "Diversos" tab: a fresh page, its tab selected, its
@@ -114,7 +114,7 @@ Rendered renderFibonacciFigure(const QString& kind, int n, int gate, double scal
         page.show();
         page.selectTab(k.tab);
         (page.*k.click)(n);
-        return {page.snapshot(), {}};
+        return {page.finalSnapshot(), {}};
     }
     return {};
 }

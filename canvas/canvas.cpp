@@ -68,6 +68,16 @@ QPainter::CompositionMode compositionOf(int mode)
     }
 }
 
+// The whole number at or below v, for positions on and near the image; far off it, or not a
+// number, a value far off it.
+inline int floorOf(double v)
+{
+    if (!(v > -1e9 && v < 1e9))
+        return v > 0 ? 1000000000 : -1000000000;
+    const int i = int(v); // towards zero: one too high for a negative fraction
+    return i - (v < i);
+}
+
 // Dash patterns of the line styles, in pixels (on, off, ...), as a 1-pixel pen draws them.
 QList<qreal> dashPattern(int style)
 {
@@ -131,7 +141,7 @@ void Canvas::writePendingPoints()
     if (count == 0)
         return;
     m_pendingCount = 0;
-    m_pointsDrawn = true;
+    m_pointsDrawn = true;      // their change was noted when the fast path opened
     QRgb* const bits = m_bits; // never cleared while points are queued: image() writes them first
     for (int i = 0; i < count; ++i) {
         const quint64 point = m_pendingPoints[size_t(i)];
@@ -221,6 +231,7 @@ void Canvas::markDirty(const QRectF& r, double margin)
     m_dirtyTop = std::min(m_dirtyTop, t);
     m_dirtyRight = std::max(m_dirtyRight, rr);
     m_dirtyBottom = std::max(m_dirtyBottom, b);
+    noteChange();
 }
 
 inline void Canvas::markDirtyPixel(int x, int y, int radius)
@@ -229,6 +240,22 @@ inline void Canvas::markDirtyPixel(int x, int y, int radius)
     m_dirtyTop = std::min(m_dirtyTop, y - radius);
     m_dirtyRight = std::max(m_dirtyRight, x + radius + 1);
     m_dirtyBottom = std::max(m_dirtyBottom, y + radius + 1);
+    // The change is noted by the one way here, PSetAnyPen, before each dot.
+}
+
+void Canvas::reportChange()
+{
+    m_changeNoted = true;
+    if (m_changeListener)
+        m_changeListener();
+}
+
+void Canvas::setChangeListener(std::function<void()> listener)
+{
+    writePendingPoints();
+    m_changeListener = std::move(listener);
+    m_changeNoted = false;
+    m_bits = nullptr;
 }
 
 QRect Canvas::takeDirty()
@@ -238,11 +265,39 @@ QRect Canvas::takeDirty()
         m_pointsDrawn = false;
         markDirty(QRectF(m_image.rect()), 0);
     }
-    QRect r = QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight - 1, m_dirtyBottom - 1))
-                  .intersected(m_image.rect());
+    // Nothing marked leaves the bounds crossed (left beyond right), which QRect would take for
+    // a rectangle the other way round.
+    QRect r;
+    if (m_dirtyLeft < m_dirtyRight && m_dirtyTop < m_dirtyBottom) {
+        r = QRect(QPoint(m_dirtyLeft, m_dirtyTop), QPoint(m_dirtyRight - 1, m_dirtyBottom - 1))
+                .intersected(m_image.rect());
+    }
     m_dirtyLeft = m_dirtyTop = std::numeric_limits<int>::max() / 2;
     m_dirtyRight = m_dirtyBottom = std::numeric_limits<int>::min() / 2;
+    // The next change is told again; the next point takes the way that tells it.
+    m_changeNoted = false;
+    m_bits = nullptr;
     return r;
+}
+
+QImage Canvas::finalPicture(const std::function<void(QPainter&)>& paintOver)
+{
+    writePendingPoints();
+    endPainter();
+    m_bits = nullptr;
+    // Drawn in place: unless someone still holds a copy of the image (a page drawn for a
+    // picture to save has no other reader), neither the painter nor the ratio copies it.
+    m_image.setDevicePixelRatio(m_scale);
+    {
+        QPainter painter(&m_image);
+        paintOver(painter);
+    }
+    m_image.setDevicePixelRatio(1);
+    const QImage plain(1, 1, QImage::Format_RGB32);
+    m_image.setDotsPerMeterX(plain.dotsPerMeterX());
+    m_image.setDotsPerMeterY(plain.dotsPerMeterY());
+    markDirty(QRectF(m_image.rect()), 0);
+    return m_image;
 }
 
 // ---- operations ----------------------------------------------------------------------------
@@ -378,8 +433,6 @@ bool Canvas::drawScaledThinLine(QPoint a, QPoint b, QRgb color)
 {
     if (m_drawWidth != 1 || (m_drawStyle >= Dash && m_drawStyle <= Invisible) || a == b)
         return false;
-    const int w = m_image.width();
-    const int h = m_image.height();
     const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     if (alongX ? b.x() < a.x() : b.y() < a.y())
         std::swap(a, b);
@@ -387,20 +440,33 @@ bool Canvas::drawScaledThinLine(QPoint a, QPoint b, QRgb color)
     const double slope = double(alongX ? b.y() - a.y() : b.x() - a.x()) / steps;
     const int thickness = devicePenWidth();
     QRgb* const bits = pixels();
-    const qsizetype stride = m_stride;
-    const QRgb pen = color | 0xff000000u;
-    for (int i = 0; i <= steps; ++i) {
-        const int major = (alongX ? a.x() : a.y()) + i;
-        const double centre = (alongX ? a.y() : a.x()) + 0.5 + slope * i;
-        const int first = int(std::floor(centre - thickness / 2.0 + 0.5));
-        for (int j = first; j < first + thickness; ++j) {
-            const int x = alongX ? major : j;
-            const int y = alongX ? j : major;
-            if (unsigned(x) >= unsigned(w) || unsigned(y) >= unsigned(h))
-                continue;
-            QRgb* p = bits + y * stride + x;
-            *p = m_drawMode == CopyPen ? pen : rasterOp(m_drawMode, color, *p);
+    // The walk in image terms: a step along the segment and a pixel across it, and how far
+    // the image reaches both ways; only the steps that land on the image are taken.
+    const int majorStart = alongX ? a.x() : a.y();
+    const double minorCentre = (alongX ? a.y() : a.x()) + 0.5;
+    const int majorLimit = alongX ? m_image.width() : m_image.height();
+    const int minorLimit = alongX ? m_image.height() : m_image.width();
+    const qsizetype majorStep = alongX ? 1 : m_stride;
+    const qsizetype minorStep = alongX ? m_stride : 1;
+    const int iFrom = std::max(0, -majorStart);
+    const int iTo = std::min(steps, majorLimit - 1 - majorStart);
+    auto walk = [&](auto put) {
+        for (int i = iFrom; i <= iTo; ++i) {
+            const double centre = minorCentre + slope * i;
+            const int first = floorOf(centre - thickness / 2.0 + 0.5);
+            const int from = std::max(first, 0);
+            const int to = std::min(first + thickness, minorLimit);
+            QRgb* p = bits + qsizetype(majorStart + i) * majorStep + qsizetype(from) * minorStep;
+            for (int j = from; j < to; ++j, p += minorStep)
+                put(p);
         }
+    };
+    const QRgb pen = color | 0xff000000u;
+    switch (m_drawMode) {
+    case CopyPen: walk([pen](QRgb* p) { *p = pen; }); break;
+    case Invert: walk([](QRgb* p) { *p = ~*p | 0xff000000u; }); break;
+    case NotMergePen: walk([color](QRgb* p) { *p = ~(color | *p) | 0xff000000u; }); break;
+    default: walk([this, color](QRgb* p) { *p = rasterOp(m_drawMode, color, *p); }); break;
     }
     return true;
 }
@@ -568,6 +634,10 @@ inline void Canvas::stamp(int px, int py, QRgb color)
 
 void Canvas::PSetAnyPen(float x, float y, QRgb color)
 {
+    // Noted before the dot (a dot off the image changes nothing, but noting it here, before the
+    // points' fast path opens again below, keeps the rule that a queued point always has its
+    // change noted).
+    noteChange();
     const QPoint p = toPixel(x, y);
     const int px = p.x();
     const int py = p.y();

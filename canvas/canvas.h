@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -186,9 +187,19 @@ public:
     // The numeric print form of a number: " 5 ", "-2 ", " .5 ", " 1.30496954492866E+15 ".
     static QString formatNumber(double number);
 
+    // The image as a picture to save, with `paintOver` drawn on it through a painter whose
+    // device pixel ratio is the scale (what lies over the canvas): made in the image itself,
+    // without a second one of its size, and carrying the resolution a new image has, as a
+    // picture made apart would. For a canvas that draws nothing more: it keeps that picture.
+    QImage finalPicture(const std::function<void(QPainter&)>& paintOver);
+
     // The part of the image changed since the last call, in device pixels (empty when nothing
     // changed).
     QRect takeDirty();
+    // Called once on the first change of the image after takeDirty() (or after being set), so
+    // that whoever shows the canvas looks for changes only when there are some. It runs in the
+    // middle of a drawing operation: it should only take note (start a timer, post an event).
+    void setChangeListener(std::function<void()> listener);
 
 private:
     double width() const { return m_width; }
@@ -200,6 +211,12 @@ private:
     void prepareBrush(bool fill, QRgb color);
     void markDirty(const QRectF& deviceRect, double margin);
     void markDirtyPixel(int x, int y, int radius);
+    void noteChange()
+    {
+        if (!m_changeNoted) [[unlikely]]
+            reportChange();
+    }
+    void reportChange();
     void stamp(int px, int py, QRgb color);
     void PSetAnyPen(float x, float y, QRgb color);
     void refreshBits();
@@ -246,6 +263,10 @@ private:
     bool m_autoRedraw = false;
 
     int m_dirtyLeft, m_dirtyTop, m_dirtyRight, m_dirtyBottom;
+    std::function<void()> m_changeListener;
+    // The listener was told of a change since the last takeDirty(). Until it is, the points'
+    // fast path is closed (m_bits is null), so that the first point goes the way that notes it.
+    bool m_changeNoted = false;
     // Points change the whole image as far as the view is concerned: dense runs of them cover
     // large parts of it, and one flag costs the hot path less than a rectangle.
     bool m_pointsDrawn = false;

@@ -140,6 +140,7 @@ void StepRunner::fail(const QString& what)
     m_abandonPending = false;
     m_waitingAtGate = false;
     m_inRun = false;
+    emit ran();
     emit failed(what);
 }
 
@@ -181,6 +182,7 @@ void StepRunner::run()
             m_inRun = false;
             m_finishStep = false;
             m_replayTo = 0;
+            emit ran();
             emit finished();
             return;
         }
@@ -194,6 +196,7 @@ void StepRunner::run()
                 continue;
             scheduleAfter(kFrameMs);
             m_inRun = false;
+            emit ran();
             return;
         case Wait::Kind::Frame:
             if (instant()) {
@@ -202,6 +205,7 @@ void StepRunner::run()
             }
             scheduleAfter(kFrameMs);
             m_inRun = false;
+            emit ran();
             return;
         case Wait::Kind::Pause:
             if (instant()) {
@@ -210,12 +214,14 @@ void StepRunner::run()
             }
             scheduleAfter(int(w.amount / pace));
             m_inRun = false;
+            emit ran();
             return;
         case Wait::Kind::Continue:
             ++m_gates;
             m_finishStep = false;
             if (m_stopAtGate > 0 && m_gates == m_stopAtGate) {
                 m_inRun = false;
+                emit ran();
                 emit stoppedAtGate(m_gates);
                 return;
             }
@@ -224,10 +230,13 @@ void StepRunner::run()
             m_replayTo = 0;
             m_waitingAtGate = true;
             m_inRun = false;
+            emit ran();
             return;
         }
     }
+    // Abandoned from inside itself, with nothing to run next.
     m_inRun = false;
+    emit ran();
 }
 
 } // namespace lumedra

@@ -80,6 +80,10 @@ public:
     void continuePressed();
 
 signals:
+    // The script ran for a while and now waits, stopped or ended (before the signals of those):
+    // whatever it draws or shows may have changed. While a script waits nothing changes, so what
+    // shows its drawing elsewhere need not look then.
+    void ran();
     // The script ran to its end.
     void finished();
     // The script reached the gate at which it was told to stop (setStopAtGate).

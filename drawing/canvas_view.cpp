@@ -20,9 +20,15 @@ CanvasView::CanvasView(Canvas& canvas, int frameWidth, QWidget* parent)
     setLineWidth(frameWidth);
     setFixedSize(canvas.pixelSize() + QSize(2 * frameWidth, 2 * frameWidth));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_refresh.setInterval(16);
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &CanvasView::refresh);
-    m_refresh.start();
+    m_canvas.setChangeListener([this] { m_refresh.start(); });
+}
+
+CanvasView::~CanvasView()
+{
+    m_canvas.setChangeListener({});
 }
 
 QPoint CanvasView::worldToWidget(double x, double y) const
@@ -40,8 +46,6 @@ QPoint CanvasView::twipsToWidget(double left, double top) const
 
 void CanvasView::refresh()
 {
-    if (!isVisible())
-        return;
     QRect dirty = m_canvas.takeDirty();
     if (dirty.isEmpty())
         return;
@@ -49,11 +53,15 @@ void CanvasView::refresh()
         dirty = QRectF(dirty.x() / s, dirty.y() / s, dirty.width() / s, dirty.height() / s)
                     .toAlignedRect();
     }
-    update(dirty.translated(m_border, m_border));
+    dirty.translate(m_border, m_border);
+    update(dirty); // nothing while the view is not on the screen
+    emit canvasChanged(dirty);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event)
 {
+    if (m_paintingOnCanvas)
+        return; // the image is already where it would be drawn
     QPainter painter(this);
     const QRect inner = contentsRect();
     // The image's device pixels fill the canvas's place: one for one on a screen of the
@@ -85,6 +93,19 @@ QImage CanvasView::snapshot()
     }
     shot.setDevicePixelRatio(1);
     return shot;
+}
+
+QImage CanvasView::snapshotInPlace()
+{
+    for (auto* picture : findChildren<ui::PictureBox*>())
+        picture->ensureRendered();
+    // What lies over the canvas is drawn as snapshot() draws it, the image beneath being the
+    // canvas's own.
+    m_paintingOnCanvas = true;
+    const QImage picture = m_canvas.finalPicture(
+        [this](QPainter& painter) { render(&painter, QPoint(), QRegion(contentsRect())); });
+    m_paintingOnCanvas = false;
+    return picture;
 }
 
 } // namespace lumedra::drawing

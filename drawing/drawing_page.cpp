@@ -52,6 +52,13 @@ constexpr ExportSize kExportSizes[] = {
 // the memory an image of a printer's resolution takes.
 constexpr double kMaxPrintedPixels = 4800;
 
+// The quality an exported PNG is written at: zlib's fastest level (Qt's scale runs from 0, the
+// smallest file, to 100, not compressed). Measured on construction 1 at 8 times the size (5088
+// pixels square): at Qt's default level zlib took a quarter of the export's time; at this one an
+// eighth, the export a fifth shorter, for a file four times larger (351 KiB instead of 87 KiB).
+// (A third more goes to libpng's choice of filters, which Qt offers no way to set.)
+constexpr int kExportQuality = 80;
+
 } // namespace
 
 DrawingPage::DrawingPage(const QString& caption, QPoint positionTw, QSize sizeTw,
@@ -96,6 +103,11 @@ QImage DrawingPage::snapshot()
     return m_view->snapshot();
 }
 
+QImage DrawingPage::finalSnapshot()
+{
+    return m_view->snapshotInPlace();
+}
+
 // ---- speed --------------------------------------------------------------------------------
 
 void DrawingPage::buildSpeedMenu()
@@ -138,7 +150,7 @@ QString DrawingPage::saveFigure(const QString& fileName, double scale)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (figure.isNull() || !figure.save(&buffer, "PNG"))
+    if (figure.isNull() || !figure.save(&buffer, "PNG", kExportQuality))
         return QStringLiteral("não foi possível desenhar a figura");
     QString reason;
     if (!files::saveFile(fileName, bytes, &reason))

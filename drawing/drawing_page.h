@@ -63,6 +63,10 @@ public:
     // canvas's resolution (its inner size times its scale). A page that can show something else
     // there says so.
     virtual QImage snapshot();
+    // The same picture for a page that draws nothing more and whose picture is saved (a replica
+    // made for an export, the page of "lumedra render"): made in the canvas's own image, so that
+    // the figure is in memory once.
+    virtual QImage finalSnapshot();
 
     // The pace of the page's figures (the runner's speed); the "Velocidade" menu shows it.
     void setSpeed(StepRunner::Speed speed);

@@ -640,7 +640,7 @@ QImage Form3::renderFigure(double scale)
     } else if (m_shownKind == 5) {
         replica.FW_Click(m_shownNumber);
     }
-    return replica.snapshot();
+    return replica.finalSnapshot();
 }
 
 QString Form3::figureTitle() const

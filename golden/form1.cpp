@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <limits>
+
 namespace lumedra::golden {
 
 using ui::pointTw;
@@ -301,6 +303,19 @@ QImage Form1::snapshot()
     return shot;
 }
 
+QImage Form1::finalSnapshot()
+{
+    if (m_image1->isHidden())
+        return DrawingPage::finalSnapshot();
+    // The picture over white, as snapshot() makes it, on the image of the canvas beneath it.
+    Canvas& canvas = Picture1();
+    return canvas.finalPicture([this, &canvas](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(canvas.deviceSize()) / canvas.scale()),
+                         Qt::white);
+        m_image1->render(&painter);
+    });
+}
+
 ui::LineShape* Form1::Shape(int k) const
 {
     return k >= 1 && k <= 3 ? m_shapes[size_t(k)] : nullptr;
@@ -387,13 +402,12 @@ void Form1::followOnto(Form1& other) const
     // from there at its own pace.
     if (!m_onView)
         return;
-    const int reached = runner().gatesReached();
     if (!runner().isRunning()) {
-        other.runner().setAutoContinue(true);
-        other.Command9_Click(m_onView);
-        other.runner().setAutoContinue(false);
+        // Finished: drawn at once to its end, whatever the other page's speed.
+        other.startConstruction(m_onView, std::numeric_limits<int>::max());
         return;
     }
+    const int reached = runner().gatesReached();
     other.startConstruction(m_onView, reached);
     if (reached > 0 && !runner().isWaitingForContinue())
         other.Continuar_Click(); // this one was drawing the step after that gate
@@ -417,7 +431,7 @@ QImage Form1::renderFigure(double scale)
         r.setStopAtGate(runner().gatesReached() + 1);
     r.setAutoContinue(true);
     replica.Command9_Click(m_onView);
-    return replica.snapshot();
+    return replica.finalSnapshot();
 }
 
 void Form1::setFullScreen(bool on)
@@ -428,8 +442,10 @@ void Form1::setFullScreen(bool on)
     for (QShortcut* shortcut : m_shortcuts)
         shortcut->setEnabled(!on);
     if (!on) {
-        // Back on the page, the construction stands where it stood in full screen.
-        m_replica->followOnto(*this);
+        // Back on the page, the construction stands where it stood in full screen (left before
+        // it was drawn there, the page has gone on as it was).
+        if (!m_fullScreen->hasStandIn())
+            m_replica->followOnto(*this);
         m_fullScreen.reset();
         m_replica.reset();
         raise();
@@ -446,13 +462,21 @@ void Form1::setFullScreen(bool on)
                 setSpeed(chosen);
                 emit speedChosen(chosen);
             });
-    followOnto(*m_replica);
-    runner().abandon(); // drawn again here on the way back
     m_fullScreen = std::make_unique<drawing::FullScreenView>(*m_replica);
     connect(m_fullScreen.get(), &drawing::FullScreenView::leaveRequested, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { setFullScreen(false); }, Qt::QueuedConnection);
     });
+    if (m_onView) {
+        // The first frame enlarges what this page shows, at once; the construction is drawn at
+        // the screen's resolution as soon as that frame is on the screen, and replaces it.
+        m_fullScreen->setStandIn(snapshot(), explanationSource());
+        connect(m_fullScreen.get(), &drawing::FullScreenView::drawingWanted, this, [this] {
+            followOnto(*m_replica);
+            runner().abandon(); // drawn again here on the way back
+            m_fullScreen->setStandIn({}, {});
+        });
+    }
     m_fullScreen->setGeometry(area);
     m_fullScreen->showFullScreen();
     m_fullScreen->activateWindow();

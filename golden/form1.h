@@ -75,8 +75,9 @@ public:
     void goBack() override;
     void replay() override;
     // "Ecrã inteiro" (F11): the canvas and its picture fill the screen, drawn anew at the
-    // screen's resolution, and the construction goes on there; leaving (Escape, F11) brings
-    // this page to where the construction stands.
+    // screen's resolution (the first frame shows this page's, enlarged, until then), and the
+    // construction goes on there; leaving (Escape, F11) brings this page to where the
+    // construction stands.
     void setFullScreen(bool on);
     bool isFullScreenShown() const { return m_fullScreen != nullptr; }
 
@@ -89,7 +90,7 @@ public:
     int constructionOnView() const { return m_onView; }
     int gateOnView() const;
     // Draws construction n again, at once up to gate `atGate`, where it waits (0: from the
-    // start at the chosen speed).
+    // start at the chosen speed; past its last gate: to its end).
     void startConstruction(int n, int atGate);
     // Brings `other` to where this page's construction stands: the same construction, drawn at
     // once to the same gate (and on from it when this one was drawing past it).
@@ -100,6 +101,7 @@ public:
 
     // What a reader sees in the canvas's place: Image1 while it is on view, else the canvas.
     QImage snapshot() override;
+    QImage finalSnapshot() override;
 
 private:
     // ConstructionHost: what the constructions draw with (reached through the interface).

@@ -11,7 +11,14 @@ namespace lumedra::ui {
 
 QImage drawVector(const QString& source, QSize size, qreal pixelRatio)
 {
+    if (source.isEmpty() || size.isEmpty())
+        return {}; // the renderer would complain of a file without a name
     QSvgRenderer renderer(source);
+    return drawSvg(renderer, size, pixelRatio);
+}
+
+QImage drawSvg(QSvgRenderer& renderer, QSize size, qreal pixelRatio)
+{
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);

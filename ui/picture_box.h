@@ -6,12 +6,16 @@
 #include <QImage>
 #include <QWidget>
 
+class QSvgRenderer;
+
 namespace lumedra::ui {
 
 // A vector picture (SVG) drawn into a transparent image of `size` (in pixels of a screen of this
-// pixel density); a null image when the source is not a picture. Safe on any thread: it touches
-// nothing but its own renderer and image.
+// pixel density); a null image when the source is empty or not a picture. Safe on any thread: it
+// touches nothing but its own renderer and image.
 QImage drawVector(const QString& source, QSize size, qreal pixelRatio);
+// The same, from a picture already read (drawn again at another size without reading it again).
+QImage drawSvg(QSvgRenderer& picture, QSize size, qreal pixelRatio);
 
 // A picture laid on a page: a vector picture (SVG) scaled to the control's size, or a bitmap
 // drawn at its own size from the top-left corner. A control whose picture has not been made yet

@@ -21,19 +21,38 @@
 //
 // Beside it, how long the constructions with point runs take at the default speed, gates
 // passed at once: the pace at which a reader sees them grow (a few seconds at most).
+//
+// In front of a class, on a screen of 1920 x 1080 (the offscreen screen is given that size):
+// entering full screen from the key to its first frame painted, for every construction drawn to
+// its end on the page (the full screen's page made, the page's own frame enlarged beside the
+// picture), and in drawn_ms until the construction drawn at the screen's resolution replaced
+// it; a paint of the full screen at rest; and the figure exported at 8 times its size, with the
+// memory the export takes at its peak (the process's peak resident size, and what it grew by
+// during the export: run that benchmark alone, e.g. --benchmark_filter=BM_Export/22, for a
+// figure of its own). processor_ms is the processor time of the whole process (every thread)
+// for one iteration: what it takes on an idle machine, however loaded the machine it is
+// measured on.
 // Run: build/bench/golden/bench_golden
 #include "canvas/canvas.h"
 #include "canvas/counted_loop.h"
 #include "canvas/step_runner.h"
+#include "drawing/full_screen_view.h"
 #include "equation/cls_equation.h"
 #include "golden/form1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <memory>
 
 using namespace lumedra;
 using namespace lumedra::golden;
@@ -213,9 +232,168 @@ void BM_FullScreenDraw(benchmark::State& state)
     }
 }
 
+namespace {
+
+// The processor time of the whole process so far, in milliseconds.
+double processorMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The peak resident size of the process so far, in MiB.
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// Counts the paints of the full screen (the top-level widget "EcraInteiro"): the count grows as
+// a paint event arrives, and that paint is done by the time the event loop returns.
+class FullScreenPaints : public QObject {
+public:
+    FullScreenPaints() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("EcraInteiro"))
+            ++count;
+        return false;
+    }
+};
+
+// Turns the event loop until the full screen has been painted `count` times (false after 10 s).
+bool waitForPaints(const FullScreenPaints& paints, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (paints.count < count && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return paints.count >= count;
+}
+
+QWidget* fullScreenView()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("EcraInteiro") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// A page with construction n drawn to its end, as a reader leaves it before pressing F11.
+std::unique_ptr<Form1> finishedPage(int n)
+{
+    auto page = std::make_unique<Form1>(StepRunner::Speed::Instant);
+    page->runner().setAutoContinue(true);
+    page->Command9_Click(n);
+    page->runner().setAutoContinue(false);
+    page->setSpeed(StepRunner::Speed::Default);
+    return page;
+}
+
+void BM_FullScreenEntry(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    auto page = finishedPage(n);
+    page->show();
+    QCoreApplication::processEvents();
+    FullScreenPaints paints;
+    double processor = 0;
+    double sharp = 0;
+    double sharpProcessor = 0;
+    for (auto _ : state) {
+        const int before = paints.count;
+        QElapsedTimer timer;
+        timer.start();
+        const double start = processorMs();
+        page->setFullScreen(true);
+        if (!waitForPaints(paints, before + 1)) {
+            state.SkipWithError("full screen was not painted");
+            break;
+        }
+        processor += processorMs() - start;
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        // Then the construction drawn at the screen's resolution in the stand-in's place.
+        auto* view = qobject_cast<drawing::FullScreenView*>(fullScreenView());
+        QElapsedTimer wait;
+        wait.start();
+        while (view && view->hasStandIn() && wait.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!view || view->hasStandIn() || !waitForPaints(paints, before + 2)) {
+            state.SkipWithError("the construction was not drawn in full screen");
+            break;
+        }
+        sharp += double(timer.nsecsElapsed()) / 1e6;
+        sharpProcessor += processorMs() - start;
+        page->setFullScreen(false);
+        QCoreApplication::processEvents();
+    }
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["processor_ms"] = benchmark::Counter(processor, perIteration);
+    state.counters["drawn_ms"] = benchmark::Counter(sharp, perIteration);
+    state.counters["drawn_processor_ms"] = benchmark::Counter(sharpProcessor, perIteration);
+}
+
+void BM_FullScreenPaintAtRest(benchmark::State& state)
+{
+    auto page = finishedPage(int(state.range(0)));
+    page->show();
+    FullScreenPaints paints;
+    page->setFullScreen(true);
+    QWidget* view = fullScreenView();
+    if (!view || !waitForPaints(paints, 1)) {
+        state.SkipWithError("full screen was not painted");
+        return;
+    }
+    for (auto _ : state)
+        view->repaint();
+    page->setFullScreen(false);
+}
+
+void BM_Export(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const double scale = 8;
+    auto page = finishedPage(n);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("figura.png"));
+    const double before = peakMiB();
+    double processor = 0;
+    for (auto _ : state) {
+        const double start = processorMs();
+        if (const QString reason = page->saveFigure(file, scale); !reason.isEmpty()) {
+            state.SkipWithError(qPrintable(reason));
+            break;
+        }
+        processor += processorMs() - start;
+    }
+    const double side = 636 * scale;
+    state.counters["processor_ms"] =
+        benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
+    state.counters["image_MiB"] = side * side * 4 / (1024 * 1024);
+    state.counters["peak_MiB"] = peakMiB();
+    state.counters["grew_MiB"] = peakMiB() - before;
+    state.counters["file_KiB"] = double(QFile(file).size()) / 1024;
+}
+
+} // namespace
+
 BENCHMARK(BM_Construction)->DenseRange(1, 38)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GoBack)->Args({18, 4})->Args({22, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenDraw)->DenseRange(1, 38)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenEntry)
+    ->DenseRange(1, 38)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenPaintAtRest)->Arg(22)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)->Arg(1)->Arg(22)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllConstructions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpiralEvaluations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpiralInCpp)->Unit(benchmark::kMillisecond);
@@ -239,8 +417,18 @@ BENCHMARK(BM_ConstructionAtDefaultSpeed)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a screen of 1920 x 1080 for full screen.
+    QTemporaryDir configDir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = configDir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
     QApplication app(argc, argv); // the page is a widget
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

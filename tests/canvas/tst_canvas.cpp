@@ -420,6 +420,99 @@ private slots:
         g.c.Cls();
         QCOMPARE(countColor(g.c, QBColor(15)), 636 * 636);
     }
+
+    // What changed since the view last looked: every pixel an operation changed lies in it, and
+    // then nothing until something is drawn again. The listener is told once, on the first
+    // change after the view looked, whatever the operation (a point its fast path queues too).
+    void changesAreReportedOnce_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("thin line") << 0;
+        QTest::newRow("wide line") << 1;
+        QTest::newRow("points, queued") << 2;
+        QTest::newRow("dots 3 wide") << 3;
+        QTest::newRow("text") << 4;
+        QTest::newRow("filled box") << 5;
+        QTest::newRow("polygon") << 6;
+        QTest::newRow("flood fill") << 7;
+        QTest::newRow("cls") << 8;
+    }
+    void changesAreReportedOnce()
+    {
+        QFETCH(int, operation);
+        GoldenCanvas g;
+        Canvas& c = g.c;
+        c.setBackColor(QBColor(14)); // so that a clear changes every pixel
+        int told = 0;
+        c.setChangeListener([&told] { ++told; });
+        c.takeDirty(); // the whole image, new
+        QVERIFY(c.takeDirty().isEmpty());
+        QCOMPARE(told, 0);
+        const QImage before = c.image().copy();
+        auto draw = [&c, operation](float shift) {
+            switch (operation) {
+            case 0: c.Line(-5 + shift, -3, 4, 6, QBColor(4)); break;
+            case 1:
+                c.setDrawWidth(4);
+                c.Line(-5 + shift, -3, 4, 6, QBColor(4));
+                break;
+            case 2:
+                for (int i = 0; i < 10; ++i) // fewer than a batch: they stay queued
+                    c.PSet(-2 + shift + i * 0.3f, 1, QBColor(4));
+                break;
+            case 3:
+                c.setDrawWidth(3);
+                for (int i = 0; i < 10; ++i)
+                    c.PSet(-2 + shift + i * 0.3f, 1, QBColor(4));
+                break;
+            case 4:
+                c.setCurrentX(-3 + shift);
+                c.setCurrentY(2);
+                c.Print(QStringLiteral("AB"));
+                break;
+            case 5: c.LineBF(1 + shift, 1, 3 + shift, -2, QBColor(2)); break;
+            case 6: {
+                const QPoint square[] = {{100, 100}, {200, 100}, {200, 220}, {100, 220}};
+                c.FillPolygon(square, 4, QBColor(2));
+                break;
+            }
+            case 7:
+                c.setFillColor(shift == 0 ? QBColor(10) : QBColor(12));
+                c.FloodFillPixels(QPoint(300, 300), c.Point(0, 0));
+                break;
+            case 8: c.Cls(); break;
+            }
+        };
+        draw(0);
+        QCOMPARE(told, 1);
+        const QImage after = c.image().copy();
+        const QRect dirty = c.takeDirty();
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(dirty.contains(changed),
+                 qPrintable(QStringLiteral("changed %1,%2 %3x%4 outside the dirty %5,%6 %7x%8")
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())
+                                .arg(dirty.x())
+                                .arg(dirty.y())
+                                .arg(dirty.width())
+                                .arg(dirty.height())));
+        QVERIFY(c.takeDirty().isEmpty());
+        QCOMPARE(told, 1);
+        // Drawn again after the view looked: told again, once.
+        draw(0.5f);
+        draw(1);
+        QCOMPARE(told, 2);
+        QVERIFY(!c.takeDirty().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestCanvas)

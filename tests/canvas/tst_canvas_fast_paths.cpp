@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -226,6 +227,71 @@ private slots:
             canvas.PSet(35, y, red);
         canvas.setFillColor(blue);
         QCOMPARE(canvas.FloodFillPixels(QPoint(38, 10), QBColor(15)), 4 * 40);
+    }
+
+    // On an image of a finer resolution a 1-pixel segment is a run across it, as many device
+    // pixels thick as a layout pixel, for each device pixel along it: its pixel centres, then
+    // every run's first pixel rounded from the segment's centre. Ends off the image, either
+    // way and at either end, cut it at the edge without shifting a pixel of what is left.
+    void scaledSegmentsCutAtTheEdge_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("drawMode");
+        QTest::newRow("1.63, copy pen") << 1036.0 / 636.0 << 13;
+        QTest::newRow("2.5, invert") << 2.5 << 6;
+        QTest::newRow("3, not-merge-pen") << 3.0 << 2;
+    }
+    void scaledSegmentsCutAtTheEdge()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, drawMode);
+        Canvas canvas(QSize(40, 30), scale);
+        canvas.setScaleMode(Canvas::ScalePixels);
+        const QRgb pen = QBColor(9);
+        std::mt19937 random(636);
+        std::uniform_real_distribution<float> rx(-30, 70);
+        std::uniform_real_distribution<float> ry(-30, 60);
+        for (int n = 0; n < 400; ++n) {
+            const QPointF from(rx(random), ry(random));
+            const QPointF to(rx(random), ry(random));
+            canvas.setDrawMode(Canvas::CopyPen);
+            canvas.Cls();
+            canvas.LineBF(0, 0, 20, 15, QBColor(12)); // red beneath part of it
+            QImage expected = canvas.image().copy();
+            canvas.setDrawMode(drawMode);
+            canvas.Line(float(from.x()), float(from.y()), float(to.x()), float(to.y()), pen);
+
+            QPoint a = canvas.toPixel(from.x(), from.y());
+            QPoint b = canvas.toPixel(to.x(), to.y());
+            const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+            if (alongX ? b.x() < a.x() : b.y() < a.y())
+                std::swap(a, b);
+            const int steps = alongX ? b.x() - a.x() : b.y() - a.y();
+            if (steps == 0)
+                continue;
+            const double slope = double(alongX ? b.y() - a.y() : b.x() - a.x()) / steps;
+            const int thickness = int(std::lround(scale));
+            for (int i = 0; i <= steps; ++i) {
+                const double centre = (alongX ? a.y() : a.x()) + 0.5 + slope * i;
+                const int first = int(std::floor(centre - thickness / 2.0 + 0.5));
+                for (int j = first; j < first + thickness; ++j) {
+                    const QPoint p = alongX ? QPoint(a.x() + i, j) : QPoint(j, a.y() + i);
+                    if (!expected.rect().contains(p))
+                        continue;
+                    const QRgb beneath = expected.pixel(p);
+                    expected.setPixel(p, drawMode == 13  ? pen
+                                         : drawMode == 6 ? ~beneath
+                                                         : ~(pen | beneath));
+                }
+            }
+            const QString difference = firstDifference(canvas.image(), expected);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("(%1, %2)-(%3, %4): %5")
+                                                          .arg(from.x())
+                                                          .arg(from.y())
+                                                          .arg(to.x())
+                                                          .arg(to.y())
+                                                          .arg(difference)));
+        }
     }
 };
 

@@ -90,6 +90,24 @@ private slots:
         QCOMPARE(runner.gatesReached(), 2);
     }
 
+    // Each turn of a script is reported once it waits or ends; nothing is reported while it waits
+    // at a gate or after its end.
+    void turnsAreReported()
+    {
+        StepRunner runner(StepRunner::Speed::Default);
+        QSignalSpy ran(&runner, &StepRunner::ran);
+        Trace t;
+        runner.start(gated(t, 1));
+        QCOMPARE(ran.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(ran.count(), 1);
+        runner.continuePressed();
+        QTRY_COMPARE(ran.count(), 2);
+        QVERIFY(!runner.isRunning());
+        QTest::qWait(50);
+        QCOMPARE(ran.count(), 2);
+    }
+
     void continueWithoutAWaitingScriptDoesNothing()
     {
         StepRunner runner(StepRunner::Speed::Default);

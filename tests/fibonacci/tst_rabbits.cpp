@@ -6,6 +6,8 @@
 // the animation of a slide at the default speed.
 #include "fibonacci_fixture.h"
 
+#include "../common/paint_counter.h"
+
 #include "drawing/canvas_view.h"
 #include "fibonacci/figures/rabbits.h"
 #include "fibonacci/figures/sprite.h"
@@ -252,6 +254,19 @@ private slots:
         QCOMPARE(b->Top(), 20.0f);
         QVERIFY(b->isHidden());
         QVERIFY(!control<WorldPicture>(&page, QStringLiteral("Image2"), 2)->isHidden());
+    }
+
+    // Once a month's animation has ended, the page rests: its timers are off and its canvas is
+    // painted no more.
+    void pageRestsWhenTheMonthEnds()
+    {
+        Form3 page(StepRunner::Speed::Fast);
+        page.show();
+        lumedra::testing::PaintCounter paints(page.canvasView());
+        page.Botao_Click(1);
+        QVERIFY(waitUntilIdle(page));
+        QVERIFY(paints.count() > 0);
+        QVERIFY(lumedra::testing::paintsStop(paints));
     }
 
     // The time each segment takes at the default speed, on a clock the test keeps: every frame

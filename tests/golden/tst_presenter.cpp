@@ -5,6 +5,9 @@
 // a step finished at once, the canvas drawn at a finer resolution, and the figure exported.
 #include "golden_fixture.h"
 
+#include "../common/paint_counter.h"
+#include "drawing/full_screen_view.h"
+
 #include <QApplication>
 #include <QImageReader>
 #include <QPointer>
@@ -15,8 +18,42 @@
 using namespace lumedra;
 using namespace lumedra::golden;
 using namespace lumedra::golden::testing;
+using lumedra::testing::PaintCounter;
+using lumedra::testing::paintsStop;
 
 namespace {
+
+// The full screen on view, once it shows the page drawn at its resolution (null if none).
+drawing::FullScreenView* fullScreenDrawn()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* view = qobject_cast<drawing::FullScreenView*>(w);
+        if (view && view->isVisible() &&
+            QTest::qWaitFor([view] { return !view->hasStandIn(); }, 10000))
+            return view;
+    }
+    return nullptr;
+}
+
+// The messages of Qt's SVG module while it is installed.
+class SvgMessages {
+public:
+    SvgMessages() { m_previous = qInstallMessageHandler(&SvgMessages::handle); }
+    ~SvgMessages() { qInstallMessageHandler(m_previous); }
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && QByteArrayView(context.category) == "qt.svg")
+            seen() << message;
+    }
+    QtMessageHandler m_previous;
+};
 
 // A page waiting at gate `gate` of construction n, reached by pressing "Continuar" (gate 0:
 // the construction drawn to its end).
@@ -204,6 +241,59 @@ private slots:
         QVERIFY(page.Picture1().image() == expected->Picture1().image());
     }
 
+    // A finished construction is drawn whole in full screen and stands whole back on the page,
+    // at any speed (not drawn again from its start).
+    void fullScreenKeepsAFinishedConstruction()
+    {
+        auto page = atGate(22, 0);
+        page->setSpeed(StepRunner::Speed::Default);
+        page->show();
+        page->setFullScreen(true);
+        QVERIFY(fullScreenDrawn());
+        page->setFullScreen(false);
+        QVERIFY(!page->runner().isRunning());
+        QVERIFY(page->Picture1().image() == runConstruction(22)->Picture1().image());
+    }
+
+    // At rest nothing is painted: once a construction has ended, its canvas on the page, and
+    // the full screen (with a construction or without one, showing how to leave), are painted
+    // no more however long the event loop turns; and the picture of no construction is never
+    // asked of the SVG renderer (it would complain of a file without a name at every paint).
+    void restingPaintsNothing()
+    {
+        Form1 page(StepRunner::Speed::Fast);
+        page.runner().setAutoContinue(true);
+        page.show();
+        PaintCounter canvasPaints(page.canvasView());
+        page.Command9_Click(7);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.runner().isRunning(), 10000);
+        QTRY_VERIFY(canvasPaints.count() > 0);
+        QVERIFY(paintsStop(canvasPaints));
+    }
+    void fullScreenAtRestPaintsNothing_data()
+    {
+        QTest::addColumn<int>("construction");
+        QTest::newRow("22, finished") << 22;
+        QTest::newRow("none") << 0;
+    }
+    void fullScreenAtRestPaintsNothing()
+    {
+        QFETCH(int, construction);
+        const SvgMessages svg;
+        SvgMessages::seen().clear();
+        auto page = construction ? atGate(construction, 0) : std::make_unique<Form1>();
+        page->show();
+        page->setFullScreen(true);
+        drawing::FullScreenView* view = fullScreenDrawn();
+        QVERIFY(view);
+        PaintCounter paints(view);
+        view->update();
+        QTRY_VERIFY(paints.count() > 0);
+        QVERIFY(paintsStop(paints));
+        QVERIFY2(SvgMessages::seen().isEmpty(), qPrintable(SvgMessages::seen().join('\n')));
+        page->setFullScreen(false);
+    }
+
     // A page left while in full screen (or drawing again) takes its full screen with it.
     void leavingInFullScreenAbandonsCleanly()
     {
@@ -260,6 +350,36 @@ private slots:
         const QString blocked = dir.filePath(QStringLiteral("no/such/folder/figura.png"));
         QVERIFY(!page->saveFigure(blocked, 1).isEmpty());
         QVERIFY(!QFile::exists(blocked));
+    }
+
+    // The picture saved is made in the canvas's own image (the figure in memory once), and is
+    // what a snapshot gives, with what lies over the canvas: the bars of construction 1, the
+    // picture that takes the canvas's place in 36.
+    void finalSnapshotIsTheSnapshot_data()
+    {
+        QTest::addColumn<int>("construction");
+        QTest::addColumn<int>("gate");
+        QTest::newRow("1, the bars") << 1 << 1;
+        QTest::newRow("19") << 19 << 0;
+        QTest::newRow("36, a picture in the canvas's place") << 36 << 0;
+    }
+    void finalSnapshotIsTheSnapshot()
+    {
+        QFETCH(int, construction);
+        QFETCH(int, gate);
+        auto drawn = [&] {
+            auto page = std::make_unique<Form1>(StepRunner::Speed::Instant, 2.0);
+            page->runner().setAutoContinue(true);
+            page->runner().setStopAtGate(gate);
+            page->Command9_Click(construction);
+            return page;
+        };
+        const QImage expected = drawn()->snapshot();
+        auto page = drawn();
+        const QImage saved = page->finalSnapshot();
+        QCOMPARE(saved.size(), QSize(1272, 1272));
+        QVERIFY(saved == expected);
+        QVERIFY(saved.constBits() == page->Picture1().image().constBits());
     }
 };
 
