@@ -643,6 +643,8 @@ bool Form4::saveCommentsFile()
         QString reason;
         if (!m_texto->saveFile(name, &reason)) {
             // The file on disk is as it was, and the notes stay unsaved.
+            if (!reason.isEmpty())
+                reason[0] = reason.at(0).toUpper(); // a sentence of its own
             m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle,
                                QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
                                    QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +

@@ -202,7 +202,7 @@ private slots:
         const Run run = program(args, rlim_t(limit));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(run.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+        QVERIFY2(run.err.contains(QStringLiteral(": o ficheiro é grande demais")),
                  qPrintable(run.err));
         QVERIFY(keep.open(QIODevice::ReadOnly));
         QCOMPARE(keep.readAll(), before);

@@ -622,8 +622,8 @@ void TestEditor::failedSaveKeepsTheFile()
     QCOMPARE(file.readAll(), before);
     QVERIFY(page.form->isModified());
     const QString message = QStringLiteral("Lumedra: Houve um erro ao guardar o ficheiro  ") +
-                            QDir::toNativeSeparators(name) + QLatin1Char('\n') +
-                            QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.');
+                            QDir::toNativeSeparators(name) +
+                            QStringLiteral("\nO ficheiro é grande demais.");
     QCOMPARE(page.dialogs->messages, (QStringList{message, message}));
 }
 
