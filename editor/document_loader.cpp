@@ -3,12 +3,12 @@
 #include "editor/document_loader.h"
 
 #include "editor/rtf/rtf_reader.h"
+#include "files/read_file.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace lumedra::editor {
 
@@ -40,19 +40,13 @@ DocumentLoader::~DocumentLoader()
 bool DocumentLoader::start(const QString& path, const QFont& defaultFont, QString* reason)
 {
     cancel();
-    if (QFileInfo(path).isDir())
-        return fail(reason, tr("é uma pasta, não um ficheiro"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError) {
-        // Qt words a few reasons in untranslated English, for its "QIODevice" translations.
-        return fail(reason, QCoreApplication::translate("QIODevice",
-                                                        file.errorString().toUtf8().constData()));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return fail(reason, QCoreApplication::translate("QIODevice",
-                                                        file.errorString().toUtf8().constData()));
-    }
+    // Regular files only, opened without waiting: a named pipe or a device chosen in a dialog
+    // would keep the window waiting in open() or read() for ever.
+    const std::optional<QByteArray> read =
+        files::readFile(path, files::ReadFrom::RegularFiles, reason);
+    if (!read)
+        return false;
+    const QByteArray& bytes = *read;
     if (bytes.isEmpty())
         return fail(reason, tr("o ficheiro está vazio"));
     if (!rtf::RtfReader::looksLikeRtf(bytes))

@@ -32,7 +32,8 @@ public:
 
     // Reads the file's bytes and begins reading them as RTF into a new document with
     // `defaultFont`. False, with the reason in `reason` ("o ficheiro está vazio"), when the file
-    // cannot be read, is empty or is not RTF; nothing is read then.
+    // cannot be read, is not a regular file (a named pipe or a device is refused at once, never
+    // waited for), is empty or is not RTF; nothing is read then.
     bool start(const QString& path, const QFont& defaultFont, QString* reason);
     bool isReading() const { return m_reader != nullptr; }
     // How much of the file is read, from 0 to 1.

@@ -322,8 +322,12 @@ void Form4::load()
     m_tipoLetra->lineEdit()->setCursorPosition(0);
     m_texto->setSelFontName(face);
 
+    // Whatever stands there is tried, and said when it cannot be read (a folder, a named pipe, a
+    // symbolic link to nothing): only where there is nothing at all is the shipped text shown
+    // silently.
     const QString local = QDir::current().filePath(kCommentsFile);
-    if (QFileInfo::exists(local))
+    const QFileInfo there(local);
+    if (there.exists() || there.isSymLink())
         startLoading(local, Loading::PageLoad);
     else
         loadShippedComments();
@@ -398,16 +402,17 @@ void Form4::showReadDocument()
 void Form4::loadingFailed(const QString& reason)
 {
     const QString name = QDir::toNativeSeparators(m_loadingPath);
+    QString why = reason;
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper(); // a sentence of its own
     if (m_loading == Loading::Open) {
         m_dialogs->message(dialogParent(), QMessageBox::NoIcon, kApplicationTitle,
-                           QStringLiteral("Houve um erro na abertura do ficheiro  ") + name);
+                           QStringLiteral("Houve um erro na abertura do ficheiro  ") + name +
+                               (why.isEmpty() ? QString() : QStringLiteral("\n%1.").arg(why)));
         return;
     }
     // The reader's own notes are never replaced unasked: the file stays as it is, the shipped
     // text is shown, and the page says why when it is shown.
-    QString why = reason;
-    if (!why.isEmpty())
-        why[0] = why.at(0).toUpper(); // a sentence of its own
     m_notice = QStringLiteral("Houve um erro na abertura do ficheiro  %1\n%2.\n"
                               "Mostra-se o texto que acompanha o programa; o ficheiro "
                               "ficou como estava.")

@@ -30,9 +30,7 @@
 #include <QTextList>
 #include <QTranslator>
 
-#include <cerrno>
-#include <cstring>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 using lumedra::editor::Form4;
@@ -203,6 +201,8 @@ void TestEditor::unreadableNotes_data()
     QTest::newRow("not RTF") << QByteArray("não é RTF") << "O ficheiro não é um documento RTF";
     QTest::newRow("empty") << QByteArray("") << "O ficheiro está vazio";
     QTest::newRow("a folder") << QByteArray() << "É uma pasta, não um ficheiro";
+    // Read, it would keep the window waiting for ever for a writer.
+    QTest::newRow("a named pipe") << QByteArray() << "É um canal com nome (FIFO), não um ficheiro";
     if (geteuid() != 0) // the superuser reads whatever the permissions say
         QTest::newRow("no permission") << QByteArray("{\\rtf1 x}") << "Permissão negada";
 }
@@ -214,7 +214,9 @@ void TestEditor::unreadableNotes()
     QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("comentários 1.rtf"));
-    if (commentsFile.isNull()) {
+    if (QTest::currentDataTag() == QLatin1String("a named pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (commentsFile.isNull()) {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("comentários 1.rtf")));
     } else {
         QFile file(name);
@@ -632,14 +634,21 @@ void TestEditor::open_data()
     QTest::addColumn<QByteArray>("file"); // written as "escolhido.rtf"; null: no file
     QTest::addColumn<bool>("chosen");
     QTest::addColumn<QString>("firstLine");
-    QTest::addColumn<bool>("failure");
+    QTest::addColumn<QString>("failure"); // the reason said; empty: none
 
     QTest::newRow("an RTF file") << QByteArray("{\\rtf1 Outro texto}") << true << "Outro texto"
-                                 << false;
-    QTest::newRow("a text file") << QByteArray("só texto") << true << "O número de ouro" << true;
-    QTest::newRow("an empty file") << QByteArray("") << true << "O número de ouro" << true;
-    QTest::newRow("a missing file") << QByteArray() << true << "O número de ouro" << true;
-    QTest::newRow("cancelled") << QByteArray() << false << "O número de ouro" << false;
+                                 << "";
+    QTest::newRow("a text file") << QByteArray("só texto") << true << "O número de ouro"
+                                 << "O ficheiro não é um documento RTF";
+    QTest::newRow("an empty file") << QByteArray("") << true << "O número de ouro"
+                                   << "O ficheiro está vazio";
+    QTest::newRow("a missing file") << QByteArray() << true << "O número de ouro"
+                                    << "O ficheiro não existe";
+    // Nothing writes to it: opened as a file, it would keep the window waiting for ever.
+    QTest::newRow("a named pipe") << QByteArray() << true << "O número de ouro"
+                                  << "É um canal com nome (FIFO), não um ficheiro";
+    QTest::newRow("cancelled") << QByteArray() << false << "O número de ouro"
+                               << "";
 }
 
 void TestEditor::open()
@@ -647,9 +656,11 @@ void TestEditor::open()
     QFETCH(QByteArray, file);
     QFETCH(bool, chosen);
     QFETCH(QString, firstLine);
-    QFETCH(bool, failure);
+    QFETCH(QString, failure);
     Page page(kSample);
     const QString name = page.path(QStringLiteral("escolhido.rtf"));
+    if (QTest::currentDataTag() == QLatin1String("a named pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     if (!file.isNull()) {
         QFile f(name);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -665,10 +676,11 @@ void TestEditor::open()
                  "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
     QCOMPARE(page.texto->document()->firstBlock().text(), firstLine);
     QCOMPARE(page.dialogs->messages,
-             failure
-                 ? QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
-                               QDir::toNativeSeparators(name)}
-                 : QStringList{});
+             failure.isEmpty()
+                 ? QStringList{}
+                 : QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
+                               QDir::toNativeSeparators(name) + QLatin1Char('\n') + failure +
+                               QLatin1Char('.')});
     QVERIFY(!page.form->isModified());
 }
 
