@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,6 +162,7 @@ private slots:
     void open_data();
     void open();
     void openAsksFirst();
+    void printsToAFile();
     void openingShowsProgress_data();
     void openingShowsProgress();
     void longParagraphIsAnnounced();
@@ -696,6 +698,33 @@ void TestEditor::openAsksFirst()
     page.button(QStringLiteral("Abrir"))->click();
     QCOMPARE(page.dialogs->asked, (QStringList{"ask", "ask", "open"}));
     QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("nota ")));
+}
+
+void TestEditor::printsToAFile()
+{
+    // Printing the comments to a file is the checked save: when the disk fills up (here a
+    // file-size limit), the PDF printed before stays byte for byte, and the reason is said.
+    Page page(kSample);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(page.path(QStringLiteral("Comentários.pdf")));
+    QCOMPARE(lumedra::editor::printDocument(printer, *page.texto->document()), QString());
+    QFile pdf(printer.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray before = pdf.readAll();
+    pdf.close();
+    QVERIFY(before.startsWith("%PDF"));
+    QVERIFY(before.trimmed().endsWith("%%EOF"));
+
+    page.texto->insertPlainText(QStringLiteral("Mais uma nota. "));
+    QString reason;
+    {
+        const lumedra::testing::FileSizeLimit limit(64);
+        reason = lumedra::editor::printDocument(printer, *page.texto->document());
+    }
+    QCOMPARE(reason, QStringLiteral("o ficheiro é grande demais"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll(), before);
 }
 
 void TestEditor::openingShowsProgress_data()
