@@ -41,8 +41,6 @@ const QString kOpenFilter =
     QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
 const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
 constexpr double kIndentCm = 2;
-// Characters of one paragraph that Qt takes about a second to lay out.
-constexpr int kLongParagraph = 400'000;
 
 // The toolbar is 360 twips high; its buttons 345 x 330 twips (16-pixel pictures); a gap of
 // three empty placeholder slots separates the groups.
@@ -206,6 +204,12 @@ void Form4::showEvent(QShowEvent* event)
     ui::PageWindow::showEvent(event);
     if (!m_notice.isEmpty())
         QTimer::singleShot(0, this, &Form4::showNotice); // over the page, once it is up
+    if (m_readDocument && m_slowToLayOut) { // read before the page was shown: announced now
+        QTimer::singleShot(0, this, [this] {
+            if (m_readDocument)
+                loadingFinished(m_readDocument.release());
+        });
+    }
 }
 
 void Form4::showNotice()
@@ -357,14 +361,13 @@ void Form4::startLoading(const QString& path, Loading purpose)
 void Form4::loadingFinished(QTextDocument* document)
 {
     m_readDocument.reset(document);
-    // Qt lays out each paragraph in one piece of work, a few microseconds a character, once the
-    // document is shown: a very long paragraph keeps the window waiting (a 50 MB one, minutes).
-    // Say so before it starts, since nothing is painted while it runs.
-    int longest = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        longest = std::max(longest, block.length());
-    m_slowToLayOut = longest > kLongParagraph;
-    if (m_slowToLayOut && isVisible()) {
+    // Qt lays out each paragraph in one piece of work once the document is shown: a paragraph
+    // long or cut into many runs of format keeps the window waiting (a 50 MB one, minutes; one
+    // of 300 000 runs, seconds). Say so before it starts, since nothing is painted while it runs.
+    m_slowToLayOut = DocumentLoader::slowToLayOut(*document);
+    if (m_slowToLayOut && !isVisible())
+        return; // shown once the page is, after the notice
+    if (m_slowToLayOut) {
         if (!m_progress)
             makeProgressDialog();
         m_progress->setLabelText(QStringLiteral("A dispor o texto no ecrã…"));

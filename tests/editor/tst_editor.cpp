@@ -165,6 +165,7 @@ private slots:
     void printsToAFile();
     void openingShowsProgress_data();
     void openingShowsProgress();
+    void longParagraphIsAnnounced_data();
     void longParagraphIsAnnounced();
     void maybeSave_data();
     void maybeSave();
@@ -790,29 +791,66 @@ void TestEditor::openingShowsProgress()
     QVERIFY(page.dialogs->messages.isEmpty());
 }
 
+void TestEditor::longParagraphIsAnnounced_data()
+{
+    QTest::addColumn<QByteArray>("paragraph"); // RTF
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("asThePageLoads"); // as "comentários 1.rtf"; otherwise opened
+
+    QTest::newRow("500 000 characters")
+        << "{\\rtf1\\ansi " + QByteArray("ouro ").repeated(100'000) + "}" << true << false;
+    // Fewer characters than ever took a second, but Qt lays each run out on its own.
+    QTest::newRow("60 000 runs") << "{\\rtf1\\ansi " +
+                                        QByteArray("{\\b ouro} e ").repeated(30'000) + "}"
+                                 << true << false;
+    // Qt goes through all of a long word's runs for each line of it.
+    QTest::newRow("a word of 20 000 letters in 10 000 runs, as the page loads")
+        << "{\\rtf1\\ansi " + QByteArray("{\\b oo}oo").repeated(5'000) + "}" << true << true;
+    QTest::newRow("100 000 characters in 1 000 runs")
+        << "{\\rtf1\\ansi " +
+               QByteArray("{\\b ouro} " + QByteArray("ouro prata ").repeated(18)).repeated(500) +
+               "}"
+        << false << false;
+}
+
 void TestEditor::longParagraphIsAnnounced()
 {
-    // Qt lays out a paragraph in one piece of work: before a very long one the page says so,
-    // once its message is on the screen, and only then shows the text.
-    Page page(kSample);
-    page.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
-    const QString name = page.path(QStringLiteral("parágrafo.rtf"));
-    {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\\rtf1\\ansi " + QByteArray("ouro ").repeated(100'000) + "}");
+    // Qt lays out a paragraph in one piece of work, which keeps the window waiting for as long
+    // as it lasts: before one that takes long (many characters, many runs, a long word in many
+    // runs) the page says so, once its message is on the screen, and only then shows the text.
+    QFETCH(QByteArray, paragraph);
+    QFETCH(bool, announced);
+    QFETCH(bool, asThePageLoads);
+    Page page(kSample, asThePageLoads ? paragraph : QByteArray());
+    if (!asThePageLoads) {
+        page.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
     }
     const QString before = page.texto->toPlainText();
-    page.dialogs->openNames = {name};
-    page.button(QStringLiteral("Abrir"))->click();
+    if (asThePageLoads) {
+        page.form->show(); // read while the page was hidden: announced once it is shown
+    } else {
+        const QString name = page.path(QStringLiteral("parágrafo.rtf"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(paragraph);
+        file.close();
+        page.dialogs->openNames = {name};
+        page.button(QStringLiteral("Abrir"))->click();
+    }
+    if (!announced) {
+        QVERIFY(!page.form->findChild<QProgressDialog*>());
+        QCOMPARE(page.texto->document()->blockCount(), 1);
+        QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("ouro ouro")));
+        return;
+    }
+    QTRY_VERIFY(page.form->findChild<QProgressDialog*>());
     auto* progress = page.form->findChild<QProgressDialog*>();
-    QVERIFY(progress);
     QCOMPARE(progress->labelText(), QStringLiteral("A dispor o texto no ecrã…"));
     QCOMPARE(page.texto->toPlainText(), before); // not yet
     QTRY_VERIFY_WITH_TIMEOUT(page.form->content()->isEnabled(), 60000);
     QCOMPARE(page.texto->document()->blockCount(), 1);
-    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("ouro ouro")));
+    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("o")));
     QTRY_VERIFY(!page.form->findChild<QProgressDialog*>());
 }
 
