@@ -19,16 +19,15 @@ namespace {
 // The reader's bytes go in steps of this size, the clock looked at between them.
 constexpr qsizetype kStepBytes = 64 * 1024;
 
-// Qt's layout of a paragraph, in seconds of work on the machine the program is built on
-// (bench_rtf's layOutParagraph, 2.1 GHz, fitted within a factor of 1.5 either way): 1 µs for each
-// character (400 000 take 0.4 s), 8 µs for each run of format (300 000 runs, 2.4 s more), and
-// 2.8 ns for each run of a word times the word's characters (one word of 100 000 letters in
-// 25 000 runs, 7 s).
+// Qt's layout of a paragraph, in seconds of work on a 2.1 GHz machine (bench_rtf's
+// layOutParagraph, fitted within a factor of 1.5 either way): 1 µs for each character (400 000
+// take 0.4 s), 8 µs for each run of format (300 000 runs, 2.4 s more), and 2.8 ns for each run
+// of a word times the word's characters (one word of 100 000 letters in 25 000 runs, 7 s).
 constexpr double kSecondsPerCharacter = 1e-6;
 constexpr double kSecondsPerRun = 8e-6;
 constexpr double kSecondsPerWordRunAndCharacter = 2.8e-9;
 // The work from which the wait is announced.
-constexpr double kAnnouncedSeconds = 0.4;
+constexpr double kAnnouncedSeconds = 0.3;
 // Beyond this the answer is plain without looking at the words.
 constexpr double kCertainlySlow = 2.0;
 

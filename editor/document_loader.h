@@ -49,14 +49,14 @@ public:
     // costliest paragraph once it is shown: each paragraph is one piece of work, which no event
     // interrupts. Its cost grows with the paragraph's characters, its runs of format, and, for
     // a word too long for a line, the word's runs times its characters (Qt goes through all of
-    // the word's runs again for each line it fills). Measured on the machine the program is
-    // built on (bench_rtf's layOutParagraph); exact enough around a second, which is what the
-    // editor weighs before it shows a document.
+    // the word's runs again for each line it fills). In seconds of work on a 2.1 GHz machine
+    // (bench_rtf's layOutParagraph measures it beside Qt's), within half as much again either
+    // way: what the editor weighs before it shows a document.
     static double layOutSeconds(const QTextDocument& document);
-    // Whether that wait is to be announced before it starts: from 0.4 s of work on, which is
-    // 400 000 plain characters, and leaves room for the estimate's error and for a slower or busier
-    // machine (with other programs at work the window waits twice as long), so that every stop of
-    // a second or more is announced.
+    // Whether that wait is to be announced before it starts: from 0.3 s of work on (300 000
+    // plain characters), so that every stop of a second or more is announced, though the estimate
+    // may fall short by half as much again and a busy machine (two cores shared with builds)
+    // keeps the window waiting twice the work.
     static bool slowToLayOut(const QTextDocument& document);
 
 signals:

@@ -32,9 +32,9 @@ constexpr int kMaxLinks = 40;
 
 // The file a chain of symbolic links leads to, whether it exists or not; `name` itself when it
 // is no link.
-QByteArray followLinks(QByteArray name)
+QByteArray followLinks(QByteArray name, int links = kMaxLinks)
 {
-    for (int depth = 0; depth < kMaxLinks; ++depth) {
+    for (int depth = 0; depth < links; ++depth) {
         struct stat info {};
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return name;
@@ -49,6 +49,21 @@ QByteArray followLinks(QByteArray name)
         name = target;
     }
     return name;
+}
+
+// Whether a name, or a symbolic link on the way from it, stands for a descriptor a program has
+// open (/dev/stdout is /proc/self/fd/1): its file is whatever the descriptor was opened on.
+bool namesADescriptor(QByteArray name)
+{
+    for (int depth = 0; depth <= kMaxLinks; ++depth) {
+        if (name.startsWith("/dev/fd/") || (name.startsWith("/proc/") && name.contains("/fd/")))
+            return true;
+        const QByteArray next = followLinks(name, 1);
+        if (next == name)
+            return false;
+        name = next;
+    }
+    return false;
 }
 
 QByteArray folderOf(const QByteArray& name)
@@ -113,12 +128,16 @@ bool OutputFile::open(const QString& path, StreamWait wait)
     int error = 0;
     const FileKind kind = fileKind(path, &error);
     const QByteArray name = QFile::encodeName(path);
+    // A descriptor's file is written into, after what it holds, as a shell's `>>` would: a
+    // command's `-o /dev/stdout >> log` must not replace the log.
+    if (kind == FileKind::Regular && namesADescriptor(name))
+        return openStream(name, wait, true);
     switch (kind) {
     case FileKind::Regular: return openReplacement(followLinks(name), true);
     case FileKind::Missing: return openReplacement(name, false);
     case FileKind::DanglingLink: return openReplacement(followLinks(name), false);
     case FileKind::Pipe:
-    case FileKind::CharacterDevice: return openStream(name, wait);
+    case FileKind::CharacterDevice: return openStream(name, wait, false);
     case FileKind::Unreachable: return fail(systemReason(error));
     case FileKind::Folder:
     case FileKind::BlockDevice:
@@ -178,11 +197,11 @@ bool OutputFile::openReplacement(const QByteArray& target, bool exists)
     return true;
 }
 
-bool OutputFile::openStream(const QByteArray& name, StreamWait wait)
+bool OutputFile::openStream(const QByteArray& name, StreamWait wait, bool descriptorsFile)
 {
     // A window does not wait for a pipe's reader: open() fails at once (ENXIO) when there is none.
     const int flags =
-        O_WRONLY | O_NOCTTY | O_CLOEXEC | (wait == StreamWait::Never ? O_NONBLOCK : 0);
+        O_WRONLY | O_NOCTTY | O_CLOEXEC | O_APPEND | (wait == StreamWait::Never ? O_NONBLOCK : 0);
     int fd = -1;
     do {
         fd = ::open(name.constData(), flags);
@@ -193,7 +212,8 @@ bool OutputFile::openStream(const QByteArray& name, StreamWait wait)
         return fail(systemReason(errno));
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !(S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
+    if (::fstat(fd, &info) != 0 || !(S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) ||
+                                     (descriptorsFile && S_ISREG(info.st_mode)))) {
         ::close(fd);
         return fail(QStringLiteral("o ficheiro mudou enquanto era aberto"));
     }

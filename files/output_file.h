@@ -22,7 +22,8 @@ enum class StreamWait { Never, Wait };
 //   change is not replaced. Until commit() nothing at the path has changed; a failure, cancel()
 //   or the destructor drops the new file.
 // - A stream (a named pipe, a character device such as /dev/null or a terminal) is written into,
-//   never replaced.
+//   never replaced; so is the file of a descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N), at
+//   its end, as a shell's `>>` writes.
 // - Anything else (a folder, a socket, a block device, a symbolic link in a loop) is refused.
 //
 // Every step returns false on failure, with the reason in reason(), in European Portuguese and
@@ -51,7 +52,7 @@ public:
 
 private:
     bool openReplacement(const QByteArray& target, bool exists);
-    bool openStream(const QByteArray& name, StreamWait wait);
+    bool openStream(const QByteArray& name, StreamWait wait, bool descriptorsFile);
     bool fail(const QString& reason);
     void close();
 

@@ -115,6 +115,7 @@ private slots:
     void targets_data();
     void targets();
     void pipeWithAReader();
+    void descriptorsFileIsWrittenAtItsEnd();
     void reads_data();
     void reads();
 };
@@ -274,6 +275,24 @@ void TestSaveFile::pipeWithAReader()
     ::close(reader);
     QCOMPARE(got.left(qsizetype(size)), bytes);
     QCOMPARE(type(path), mode_t(S_IFIFO));
+}
+
+void TestSaveFile::descriptorsFileIsWrittenAtItsEnd()
+{
+    // /dev/stdout of a command run as `... -o /dev/stdout >> registo` is the log's descriptor:
+    // the bytes go after what the log holds, and the log is not replaced.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registo.txt"));
+    write(path, "antes\n");
+    const ino_t before = inode(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+    QVERIFY(fd >= 0);
+    QString reason;
+    const bool saved = saveFile(QStringLiteral("/dev/fd/%1").arg(fd), "depois\n", &reason);
+    ::close(fd);
+    QVERIFY2(saved, qPrintable(reason));
+    QCOMPARE(contents(path), QByteArray("antes\ndepois\n"));
+    QCOMPARE(inode(path), before);
 }
 
 // A window reads regular files only and never waits; the command line also reads streams.
