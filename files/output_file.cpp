@@ -108,7 +108,8 @@ ssize_t writeSome(int fd, const char* data, std::size_t size)
 
 QString folderName(const QByteArray& folder)
 {
-    return QDir::toNativeSeparators(QFile::decodeName(folder));
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::current().absoluteFilePath(QFile::decodeName(folder))));
 }
 
 } // namespace
