@@ -4,6 +4,7 @@
 
 #include "app/version.h"
 #include "faces/fonts.h"
+#include "files/output_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,7 +37,12 @@ const char kUsage[] =
     "                                          fibonacci/misc/N (1-8), fibonacci/word/N (1-6)\n"
     "  eval FÓRMULA [NOME=VALOR ...]           calcula uma fórmula do interpretador\n"
     "  rtf text FICHEIRO                       escreve o texto simples de um ficheiro RTF\n"
-    "  rtf normalize ENTRADA SAÍDA             abre um RTF como o editor e grava-o como o editor\n";
+    "  rtf normalize ENTRADA SAÍDA             abre um RTF como o editor e grava-o como o editor\n"
+    "\n"
+    "Cada opção dá-se uma vez. O ficheiro de saída (FICHEIRO.png, SAÍDA) é substituído por\n"
+    "inteiro ou fica como estava; um canal com nome (FIFO) ou um dispositivo (/dev/null,\n"
+    "/dev/stdout) recebe os dados sem ser substituído, e \"-\" é a saída padrão; uma pasta, um\n"
+    "socket ou um disco são recusados.\n";
 
 QStringList argumentsAfter(int argc, char** argv, int first)
 {
@@ -59,6 +65,17 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 void printError(const QString& message)
 {
     std::fprintf(stderr, "lumedra: %s\n", message.toLocal8Bit().constData());
+}
+
+bool writeOutput(const QString& name, QByteArrayView bytes, QString* reason)
+{
+    files::OutputFile file;
+    const bool opened = name == QLatin1String("-") ? file.openStandardOutput()
+                                                   : file.open(name, files::StreamWait::Wait);
+    if (opened && file.write(bytes) && file.commit())
+        return true;
+    *reason = file.reason();
+    return false;
 }
 
 std::optional<int> runCommandLine(int argc, char** argv)

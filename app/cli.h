@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
 
 #include <optional>
@@ -26,5 +27,11 @@ int rtfCommand(const QStringList& args);
 
 // One line on stderr, prefixed "lumedra: ".
 void printError(const QString& message);
+
+// Writes a command's output: "-" is the standard output; a name goes through the program's one
+// checked save (a file replaced whole or not at all, a pipe or a device written into, waiting
+// for a pipe's reader as every Unix tool does, anything else refused). False, with the reason in
+// European Portuguese, when it could not.
+bool writeOutput(const QString& name, QByteArrayView bytes, QString* reason);
 
 } // namespace lumedra::app

@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "canvas/step_runner.h"
 #include "fibonacci/form3.h"
-#include "files/save_file.h"
+#include "files/output_file.h"
 #include "golden/form1.h"
 
 #include <QApplication>
@@ -142,6 +142,7 @@ Rendered render(const RenderRequest& request)
 int renderCommand(const QStringList& args)
 {
     RenderRequest request;
+    QStringList given; // each option once: a second -o would silently win over the first
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("-o") || a == QLatin1String("--gate") ||
@@ -150,6 +151,11 @@ int renderCommand(const QStringList& args)
                 printError(QStringLiteral("render: falta o valor de %1").arg(a));
                 return 2;
             }
+            if (given.contains(a)) {
+                printError(QStringLiteral("render: a opção %1 foi dada mais de uma vez").arg(a));
+                return 2;
+            }
+            given << a;
             const QString value = args[++i];
             if (a == QLatin1String("-o")) {
                 request.output = value;
@@ -206,14 +212,14 @@ int renderCommand(const QStringList& args)
         return 2;
     }
     // The picture is made in memory, then saved whole or not at all: a failed write leaves an
-    // existing file as it was.
+    // existing file as it was. A pipe or a device is written into, "-" is the standard output.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QString reason;
     if (!rendered.image.save(&buffer, "PNG")) {
         reason = QStringLiteral("a imagem não pôde ser codificada em PNG");
-    } else if (files::saveFile(request.output, png, &reason)) {
+    } else if (writeOutput(request.output, png, &reason)) {
         return 0;
     }
     printError(

@@ -5,38 +5,43 @@
 #include "app/startup.h"
 #include "editor/rtf/rtf_reader.h"
 #include "editor/rtf/rtf_writer.h"
-#include "files/save_file.h"
+#include "files/file_kind.h"
+#include "files/read_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTextDocument>
 
 #include <cstdio>
+#include <optional>
 
 namespace lumedra::app {
 
 namespace {
 
-// Reads an RTF file as the editor opens it. Returns 0, or the exit status with its message
-// printed: 2 for a missing file or a folder, 1 for one that cannot be read or is not RTF.
+// Reads an RTF file as the editor opens it; a pipe or a device too, as Unix tools read them.
+// Returns 0, or the exit status with its message printed: 2 for a name that leads to no file (a
+// missing file, a folder, a symbolic link in a loop or to nothing), 1 for one that cannot be read
+// or is not RTF.
 int readRtf(const QString& name, QTextDocument* doc)
 {
-    QFile file(name);
-    const QFileInfo info(name);
-    if (info.isDir()) {
-        printError(QStringLiteral("%1 é uma pasta, não um ficheiro").arg(name));
-        return 2;
-    }
-    if (!info.exists()) {
+    using files::FileKind;
+    const FileKind kind = files::fileKind(name);
+    if (kind == FileKind::Missing) {
         printError(QStringLiteral("o ficheiro não existe: %1").arg(name));
         return 2;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("não foi possível ler %1: %2").arg(name, file.errorString()));
+    if (kind == FileKind::Folder || kind == FileKind::LoopingLink ||
+        kind == FileKind::DanglingLink) {
+        printError(QStringLiteral("%1 %2").arg(name, files::describe(kind)));
+        return 2;
+    }
+    QString reason;
+    const std::optional<QByteArray> bytes =
+        files::readFile(name, files::ReadFrom::FilesAndStreams, &reason);
+    if (!bytes) {
+        printError(QStringLiteral("não foi possível ler %1: %2").arg(name, reason));
         return 1;
     }
-    const QByteArray bytes = file.readAll();
-    if (!rtf::RtfReader::read(bytes, doc)) {
+    if (!rtf::RtfReader::read(*bytes, doc)) {
         printError(QStringLiteral("%1 não é um ficheiro RTF").arg(name));
         return 1;
     }
@@ -49,7 +54,6 @@ int rtfCommand(const QStringList& args)
 {
     // The reasons of a failed read or write in European Portuguese, as the program gives them.
     setUpMessages();
-    installQtTranslations();
     const QString command = args.value(0);
     if (command == QLatin1String("text") && args.size() == 2) {
         QTextDocument doc;
@@ -63,9 +67,10 @@ int rtfCommand(const QStringList& args)
         QTextDocument doc;
         if (const int status = readRtf(args.at(1), &doc))
             return status;
-        // OUT is replaced whole or not at all.
+        // OUT is replaced whole or not at all; a pipe or a device is written into, "-" is the
+        // standard output.
         QString reason;
-        if (!files::saveFile(args.at(2), rtf::RtfWriter::write(doc), &reason)) {
+        if (!writeOutput(args.at(2), rtf::RtfWriter::write(doc), &reason)) {
             printError(QStringLiteral("não foi possível escrever %1: %2").arg(args.at(2), reason));
             return 1;
         }

@@ -6,6 +6,7 @@
 #include "drawing/canvas_view.h"
 #include "files/save_file.h"
 #include "ui/dialog_texts.h"
+#include "ui/printing.h"
 
 #include <QActionGroup>
 #include <QBuffer>
@@ -197,15 +198,29 @@ void DrawingPage::printFigure()
     dialog.setWindowTitle(QStringLiteral("Imprimir figura"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printFigureOn(printer);
+    if (const QString reason = printFigureOn(printer); !reason.isEmpty()) {
+        const QString file = printer.outputFileName();
+        QMessageBox::warning(
+            this, QStringLiteral("Lumedra"),
+            file.isEmpty()
+                ? QStringLiteral("Não foi possível imprimir a figura: %1.").arg(reason)
+                : QStringLiteral("Não foi possível imprimir a figura no ficheiro %1: %2.")
+                      .arg(QDir::toNativeSeparators(file), reason));
+    }
 }
 
-void DrawingPage::printFigureOn(QPrinter& printer)
+QString DrawingPage::printFigureOn(QPrinter& printer)
+{
+    return ui::printPages(printer,
+                          [this](QPagedPaintDevice& device) { return paintFigurePage(device); });
+}
+
+bool DrawingPage::paintFigurePage(QPagedPaintDevice& device)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (!painter.begin(&device))
+        return false;
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const QRectF area(0, 0, page.width(), page.height());
     // The title above; below it, the figure on the left and its picture on the right.
     QFont titleFont(QStringLiteral("DejaVu Sans"));
@@ -229,7 +244,7 @@ void DrawingPage::printFigureOn(QPrinter& printer)
     if (picture.isValid())
         picture.render(&painter,
                        QRectF(figureBox.right() + gap, body.top(), side * pictureAspect, side));
-    painter.end();
+    return painter.end();
 }
 
 } // namespace lumedra::drawing

@@ -13,6 +13,7 @@
 #include <span>
 
 class QMenu;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace lumedra {
@@ -84,10 +85,12 @@ public:
     // dialog; a file that cannot be written is reported and left as it was.
     void exportFigure();
     // "Imprimir figura...": the figure drawn at the printer's resolution with its picture beside
-    // it and its title above, through the print dialog.
+    // it and its title above, through the print dialog; a file that cannot be written is
+    // reported and left as it was.
     void printFigure();
-    // The printed page itself, on a printer already set up.
-    void printFigureOn(QPrinter& printer);
+    // The printed page itself, on a printer already set up: on the printer, or into the PDF file
+    // the dialog chose, through the checked save. Returns the reason it could not, or nothing.
+    QString printFigureOn(QPrinter& printer);
     // Saves the figure at `scale` as a PNG file. Returns the reason it could not, or nothing.
     QString saveFigure(const QString& fileName, double scale);
 
@@ -108,6 +111,7 @@ signals:
 
 private:
     void buildSpeedMenu();
+    bool paintFigurePage(QPagedPaintDevice& device);
     QMenu* m_speedMenu = nullptr;
     std::array<QAction*, 4> m_speedEntries{};
     std::unique_ptr<Canvas> m_canvas;

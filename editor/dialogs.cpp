@@ -4,8 +4,10 @@
 
 #include "editor/font_dialog.h"
 #include "ui/dialog_texts.h"
+#include "ui/printing.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -77,11 +79,30 @@ bool Dialogs::print(QWidget* parent, QTextDocument* document)
 {
     const ui::DialogTexts texts;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QObject::tr("Comentários")); // the dialog proposes "Comentários.pdf"
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    document->print(&printer);
-    return true;
+    const QString reason = printDocument(printer, *document);
+    if (reason.isEmpty())
+        return true;
+    QString why = reason;
+    why[0] = why.at(0).toUpper(); // a sentence of its own
+    const QString file = printer.outputFileName();
+    message(parent, QMessageBox::Warning, QStringLiteral("Lumedra"),
+            file.isEmpty() ? QObject::tr("Houve um erro ao imprimir os comentários.\n%1.").arg(why)
+                           : QObject::tr("Houve um erro ao imprimir os comentários no ficheiro  "
+                                         "%1\n%2.")
+                                 .arg(QDir::toNativeSeparators(file), why));
+    return false;
+}
+
+QString printDocument(QPrinter& printer, const QTextDocument& document)
+{
+    return ui::printPages(printer, [&document](QPagedPaintDevice& device) {
+        document.print(&device);
+        return true;
+    });
 }
 
 Dialogs::SaveAnswer Dialogs::askToSave(QWidget* parent)

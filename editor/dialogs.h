@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QTextDocument;
 class QWidget;
 
@@ -48,11 +49,17 @@ public:
     // The font dialog with effects (strikethrough, underline, colour); nothing when cancelled.
     virtual std::optional<FontChoice> font(QWidget* parent, const FontChoice& initial);
 
-    // The print dialog, then the document printed; false when cancelled or not printed.
+    // The print dialog, proposing "Comentários.pdf" for a file, then the document printed by
+    // printDocument(); false when cancelled or not printed, the reason then said in a message.
     virtual bool print(QWidget* parent, QTextDocument* document);
 
     // "Guardar as alterações aos comentários?" with Guardar, Não guardar and Cancelar.
     virtual SaveAnswer askToSave(QWidget* parent);
 };
+
+// Prints the document on a printer the print dialog set up: on the printer, or into the PDF file
+// it chose, through the checked save (the file that was there is left as it was when the save
+// fails). Returns the reason it could not, in European Portuguese and lower case, or nothing.
+QString printDocument(QPrinter& printer, const QTextDocument& document);
 
 } // namespace lumedra::editor

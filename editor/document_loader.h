@@ -32,7 +32,8 @@ public:
 
     // Reads the file's bytes and begins reading them as RTF into a new document with
     // `defaultFont`. False, with the reason in `reason` ("o ficheiro está vazio"), when the file
-    // cannot be read, is empty or is not RTF; nothing is read then.
+    // cannot be read, is not a regular file (a named pipe or a device is refused at once, never
+    // waited for), is empty or is not RTF; nothing is read then.
     bool start(const QString& path, const QFont& defaultFont, QString* reason);
     bool isReading() const { return m_reader != nullptr; }
     // How much of the file is read, from 0 to 1.
@@ -43,6 +44,20 @@ public:
     // How long a slice reads (25 ms), and after how long slow() comes (1 s). The tests make
     // both small, so that a small file takes many slices.
     void setSlicing(int sliceMs, int slowAfterMs);
+
+    // About how long, in seconds, Qt will keep the window waiting to lay out the document's
+    // costliest paragraph once it is shown: each paragraph is one piece of work, which no event
+    // interrupts. Its cost grows with the paragraph's characters, its runs of format, and, for
+    // a word too long for a line, the word's runs times its characters (Qt goes through all of
+    // the word's runs again for each line it fills). In seconds of work on a 2.1 GHz machine
+    // (bench_rtf's layOutParagraph measures it beside Qt's), within half as much again either
+    // way: what the editor weighs before it shows a document.
+    static double layOutSeconds(const QTextDocument& document);
+    // Whether that wait is to be announced before it starts: from 0.3 s of work on (300 000
+    // plain characters), so that every stop of a second or more is announced, though the estimate
+    // may fall short by half as much again and a busy machine (two cores shared with builds)
+    // keeps the window waiting twice the work.
+    static bool slowToLayOut(const QTextDocument& document);
 
 signals:
     // Some more of the file is read.

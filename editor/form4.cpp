@@ -40,8 +40,6 @@ const QString kShippedComments = QStringLiteral(":/editor/comentários 1.rtf");
 const QString kOpenFilter =
     QStringLiteral("Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)");
 const QString kSaveFilter = QStringLiteral("Ficheiro de texto(*.rtf)");
-// Characters of one paragraph that Qt takes about a second to lay out.
-constexpr int kLongParagraph = 400'000;
 
 const char* const kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                   "20", "22", "24", "26", "28", "36", "48", "72"};
@@ -166,6 +164,12 @@ void Form4::showEvent(QShowEvent* event)
     ui::PageWindow::showEvent(event);
     if (!m_notice.isEmpty())
         QTimer::singleShot(0, this, &Form4::showNotice); // over the page, once it is up
+    if (m_readDocument && m_slowToLayOut) { // read before the page was shown: announced now
+        QTimer::singleShot(0, this, [this] {
+            if (m_readDocument)
+                loadingFinished(m_readDocument.release());
+        });
+    }
 }
 
 void Form4::showNotice()
@@ -239,8 +243,12 @@ void Form4::load()
     m_tipoLetra->lineEdit()->setCursorPosition(0);
     m_texto->setSelFontName(face);
 
+    // Whatever stands there is tried, and said when it cannot be read (a folder, a named pipe, a
+    // symbolic link to nothing): only where there is nothing at all is the shipped text shown
+    // silently.
     const QString local = QDir::current().filePath(kCommentsFile);
-    if (QFileInfo::exists(local))
+    const QFileInfo there(local);
+    if (there.exists() || there.isSymLink())
         startLoading(local, Loading::PageLoad);
     else
         loadShippedComments();
@@ -271,14 +279,13 @@ void Form4::startLoading(const QString& path, Loading purpose)
 void Form4::loadingFinished(QTextDocument* document)
 {
     m_readDocument.reset(document);
-    // Qt lays out each paragraph in one piece of work, a few microseconds a character, once the
-    // document is shown: a very long paragraph keeps the window waiting (a 50 MB one, minutes).
-    // Say so before it starts, since nothing is painted while it runs.
-    int longest = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        longest = std::max(longest, block.length());
-    m_slowToLayOut = longest > kLongParagraph;
-    if (m_slowToLayOut && isVisible()) {
+    // Qt lays out each paragraph in one piece of work once the document is shown: a paragraph
+    // long or cut into many runs of format keeps the window waiting (a 50 MB one, minutes; one
+    // of 300 000 runs, seconds). Say so before it starts, since nothing is painted while it runs.
+    m_slowToLayOut = DocumentLoader::slowToLayOut(*document);
+    if (m_slowToLayOut && !isVisible())
+        return; // shown once the page is, after the notice
+    if (m_slowToLayOut) {
         if (!m_progress)
             makeProgressDialog();
         m_progress->setLabelText(QStringLiteral("A dispor o texto no ecrã…"));
@@ -317,16 +324,17 @@ void Form4::showReadDocument()
 void Form4::loadingFailed(const QString& reason)
 {
     const QString name = QDir::toNativeSeparators(m_loadingPath);
+    QString why = reason;
+    if (!why.isEmpty())
+        why[0] = why.at(0).toUpper(); // a sentence of its own
     if (m_loading == Loading::Open) {
         m_dialogs->message(dialogParent(), QMessageBox::NoIcon, kApplicationTitle,
-                           QStringLiteral("Houve um erro na abertura do ficheiro  ") + name);
+                           QStringLiteral("Houve um erro na abertura do ficheiro  ") + name +
+                               (why.isEmpty() ? QString() : QStringLiteral("\n%1.").arg(why)));
         return;
     }
     // The reader's own notes are never replaced unasked: the file stays as it is, the shipped
     // text is shown, and the page says why when it is shown.
-    QString why = reason;
-    if (!why.isEmpty())
-        why[0] = why.at(0).toUpper(); // a sentence of its own
     m_notice = QStringLiteral("Houve um erro na abertura do ficheiro  %1\n%2.\n"
                               "Mostra-se o texto que acompanha o programa; o ficheiro "
                               "ficou como estava.")
@@ -548,6 +556,8 @@ bool Form4::writeComments(const QString& name)
     if (m_texto->saveFile(name, &reason))
         return true;
     // The file on disk is as it was, and the notes stay unsaved.
+    if (!reason.isEmpty())
+        reason[0] = reason.at(0).toUpper(); // a sentence of its own
     m_dialogs->message(dialogParent(), QMessageBox::Warning, kApplicationTitle,
                        QStringLiteral("Houve um erro ao guardar o ficheiro  ") +
                            QDir::toNativeSeparators(name) + QStringLiteral("\n") + reason +

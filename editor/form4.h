@@ -45,8 +45,10 @@ class ToolbarButton;
 // - files are read a slice at a time between turns of the event loop: the window repaints
 //   meanwhile, and a reading that takes longer than a second shows its progress with
 //   "Cancelar", which leaves the document as it was; the page's controls wait meanwhile. Qt
-//   then lays the text out, a paragraph in one piece of work: before a very long paragraph
-//   the page says so, as the window waits for it;
+//   then lays the text out, a paragraph in one piece of work: before a paragraph that would
+//   keep the window waiting (very long, or cut into very many runs of format) the page says so,
+//   once it is shown;
+// - it opens regular files only, and never waits for one: a named pipe or a device is refused;
 // - while the find dialog, which stays above every window, is open, the page's questions and
 //   dialogs are its children, so that the window manager keeps them above it.
 //

@@ -2,22 +2,21 @@
 // SPDX-FileCopyrightText: 2026 The Lumedra developers
 #pragma once
 
+#include "files/output_file.h"
+
 #include <QByteArrayView>
 #include <QString>
 
 namespace lumedra::files {
 
-// Replaces the file at `path` with `bytes`, whole or not at all. The bytes go to a new file
-// beside the old one, are written, synced to the disk and checked, and only then take the old
-// file's place (keeping its permissions). On any failure the new file is dropped and the old
-// one stays as it was, byte for byte.
+// Saves `bytes` at `path` by the rule of OutputFile: a regular file is replaced whole or not at
+// all (on any failure the new file is dropped and the old one stays as it was, byte for byte),
+// a stream is written into, anything else is refused. Every file the program writes goes
+// through here or through an OutputFile.
 //
-// Every file the program writes goes through here. QSaveFile alone is not enough: in Qt 6.4
-// its commit() reports success after the last write failed (a full disk, a file-size limit) and
-// moves the empty file over the original.
-//
-// Returns true when the file was written; otherwise false, with the system's reason for the
-// failure ("Sem espaço livre no dispositivo") in `reason` when it is given.
-bool saveFile(const QString& path, QByteArrayView bytes, QString* reason = nullptr);
+// Returns true when the bytes were written; otherwise false, with the reason in European
+// Portuguese ("não há espaço livre no disco") in `reason` when it is given.
+bool saveFile(const QString& path, QByteArrayView bytes, QString* reason = nullptr,
+              StreamWait wait = StreamWait::Never);
 
 } // namespace lumedra::files

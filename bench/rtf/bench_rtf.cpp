@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -231,6 +232,63 @@ void openLongParagraph(benchmark::State& state)
     QFile::remove(name);
 }
 
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// One paragraph of `chars` letters in `runs` runs, bold and plain in turn, with a blank (where a
+// line may break) after every `word` letters; word 0: none, the paragraph is one long word.
+QByteArray paragraphOfRuns(int chars, int runs, int word)
+{
+    QByteArray text(chars, 'o');
+    for (int i = word; word > 0 && i < chars; i += word + 1)
+        text[i] = ' ';
+    runs = std::clamp(runs, 1, chars);
+    QByteArray body;
+    body.reserve(chars + 6 * qsizetype(runs));
+    for (int i = 0; i < runs; ++i) {
+        const QByteArray piece =
+            text.mid(qsizetype(i) * chars / runs,
+                     qsizetype(i + 1) * chars / runs - qsizetype(i) * chars / runs);
+        body += i % 2 ? piece : "{\\b " + piece + "}";
+    }
+    return kHeader + body + "\\par}";
+}
+
+// How long the window stops while Qt lays out one paragraph of range(0) characters in range(1)
+// runs with a blank every range(2) letters (0: none), once the document is read: the editor's
+// text area adopting it, then its first paint. The editor weighs this cost before it shows a
+// paragraph (DocumentLoader::layOutSeconds), from what is measured here: cpu_s, the work, and
+// estimate_s, what the editor expects.
+void layOutParagraph(benchmark::State& state)
+{
+    const QByteArray rtf =
+        paragraphOfRuns(int(state.range(0)), int(state.range(1)), int(state.range(2)));
+    for (auto _ : state) {
+        lumedra::editor::RichTextArea area;
+        area.resize(1016, 690);
+        area.show();
+        QCoreApplication::processEvents();
+        auto* document = new QTextDocument;
+        document->setDefaultFont(area.document()->defaultFont());
+        lumedra::rtf::RtfReader::read(rtf, document);
+        state.counters["chars"] = double(document->characterCount());
+        state.counters["runs"] = double(document->begin().textFormats().size());
+        state.counters["estimate_s"] = lumedra::editor::DocumentLoader::layOutSeconds(*document);
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = threadCpuSeconds();
+        area.adoptDocument(document);
+        QCoreApplication::processEvents(); // the first paint
+        state.counters["stop_s"] = double(clock.nsecsElapsed()) / 1e9;
+        // On a busy machine the wall clock counts the other programs too; this is the work.
+        state.counters["cpu_s"] = threadCpuSeconds() - cpuBefore;
+    }
+}
+
 void openEditor(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -253,6 +311,25 @@ BENCHMARK(loadHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveRtf)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(openEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(layOutParagraph)
+    // Words of 6 letters: characters and runs.
+    ->Args({100'000, 1, 6})
+    ->Args({400'000, 1, 6})
+    ->Args({1'600'000, 1, 6})
+    ->Args({400'000, 100'000, 6})
+    ->Args({400'000, 200'000, 6})
+    ->Args({1'600'000, 300'000, 6})
+    ->Args({100'000, 100'000, 6})
+    ->Args({390'000, 300'000, 6})
+    // One long word: runs times characters.
+    ->Args({20'000, 10'000, 0})
+    ->Args({50'000, 10'000, 0})
+    ->Args({50'000, 25'000, 0})
+    ->Args({100'000, 25'000, 0})
+    // Words of 1 000 letters in many runs.
+    ->Args({200'000, 50'000, 1000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

@@ -6,12 +6,17 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
 #include <clocale>
-#include <cstring>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +24,33 @@ struct Run {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes;
 };
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Everything a file or a pipe gives until its end (a pipe: until its writer closes it).
+QByteArray readToEnd(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QByteArray bytes;
+    for (QByteArray chunk; !(chunk = file.read(65536)).isEmpty();)
+        bytes += chunk;
+    return bytes;
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 // The program, with no file larger than `fileSizeLimit` bytes when one is given.
 Run program(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
@@ -32,8 +63,8 @@ Run program(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
     p.start(QStringLiteral(LUMEDRA_BINARY), args);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const QByteArray out = p.readAllStandardOutput();
+    return {p.exitCode(), QString::fromUtf8(out), QString::fromUtf8(p.readAllStandardError()), out};
 }
 
 } // namespace
@@ -202,10 +233,101 @@ private slots:
         const Run run = program(args, rlim_t(limit));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(run.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+        QVERIFY2(run.err.contains(QStringLiteral(": o ficheiro é grande demais")),
                  qPrintable(run.err));
         QVERIFY(keep.open(QIODevice::ReadOnly));
         QCOMPARE(keep.readAll(), before);
+    }
+
+    // What the output is: a file (or none) is replaced whole; a pipe, a device or the standard
+    // output ("-") is written into; anything else is refused, with its reason in Portuguese.
+    void outputTargets_data()
+    {
+        QTest::addColumn<QStringList>("args"); // IN and OUT stand for the files
+        QTest::addColumn<QString>("target");   // what stands at OUT
+        QTest::addColumn<QString>("outcome");  // "replaced", "written into" or the reason refused
+
+        const QStringList render{"render", "golden/1", "-o", "OUT"};
+        const QStringList normalize{"rtf", "normalize", "IN", "OUT"};
+        for (const auto& [command, args] :
+             {std::pair{"render", render}, {"normalize", normalize}}) {
+            const auto row = [&](const char* what) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(command, what)));
+            };
+            *row("a file") << args << "file"
+                           << "replaced";
+            *row("a missing folder") << args << "missing folder"
+                                     << "a pasta DIR/não-existe não existe";
+            *row("a folder") << args << "folder"
+                             << "é uma pasta, não um ficheiro";
+            *row("a pipe with a reader") << args << "pipe"
+                                         << "written into";
+            *row("/dev/null") << args << "/dev/null"
+                              << "written into";
+            *row("-") << args << "-"
+                      << "written into";
+        }
+    }
+    void outputTargets()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, target);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("entrada.rtf"));
+        writeFile(in, "{\\rtf1\\ansi O n\\'famero de ouro\\par}");
+        QString out = dir.filePath(QStringLiteral("saída"));
+        if (target == QLatin1String("file"))
+            writeFile(out, "antes");
+        else if (target == QLatin1String("missing folder"))
+            out = dir.filePath(QStringLiteral("não-existe/saída"));
+        else if (target == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("saída")));
+        else if (target == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+        else if (target != QLatin1String("missing"))
+            out = target; // /dev/null, -
+        args.replaceInStrings(QStringLiteral("IN"), in);
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), out);
+        const bool isPng = args.first() == QLatin1String("render");
+        const QByteArray magic = isPng ? QByteArray("\x89PNG") : QByteArray("{\\rtf1");
+        const ino_t before = inode(out);
+
+        // A pipe's reader, as a shell's `cat` would be.
+        QByteArray fromPipe;
+        std::thread reader;
+        if (target == QLatin1String("pipe"))
+            reader = std::thread([&] { fromPipe = readToEnd(out); });
+        // Were /dev/null ever replaced, through a new regular file, no byte of it could be
+        // written: the superuser's device stays safe whatever this test meets.
+        const Run run = program(args, out == QLatin1String("/dev/null") ? 0 : RLIM_INFINITY);
+        if (reader.joinable()) {
+            if (run.exitCode != 0) // the reader still waits for a writer: one that says nothing
+                ::close(::open(QFile::encodeName(out).constData(), O_WRONLY | O_NONBLOCK));
+            reader.join();
+        }
+
+        if (outcome == QLatin1String("replaced")) {
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY(readToEnd(out).startsWith(magic));
+            QVERIFY(inode(out) != before); // a new file took the old one's place
+        } else if (outcome == QLatin1String("written into")) {
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            if (target == QLatin1String("-"))
+                QVERIFY(run.outBytes.startsWith(magic));
+            else
+                QCOMPARE(inode(out), before); // still the same pipe or device
+            if (target == QLatin1String("pipe"))
+                QVERIFY(fromPipe.startsWith(magic));
+        } else {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+            const QString reason = QString(outcome).replace(QLatin1String("DIR"), dir.path());
+            QVERIFY2(run.err.trimmed().endsWith(QStringLiteral(": ") + reason),
+                     qPrintable(run.err));
+        }
+        if (target != QLatin1String("-"))
+            QVERIFY(run.outBytes.isEmpty());
     }
 
     // Messages that say what is wrong.
@@ -218,6 +340,9 @@ private slots:
         QTest::newRow("rtf normalize from a folder")
             << QStringList{"rtf", "normalize", "DIR", "DIR/saída.rtf"}
             << QStringLiteral("é uma pasta");
+        QTest::newRow("rtf text on a symbolic link in a loop")
+            << QStringList{"rtf", "text", "DIR/laço"}
+            << QStringLiteral("laço é uma ligação simbólica em ciclo");
         QTest::newRow("gate beyond its type")
             << QStringList{"render", "golden/4", "--gate", "99999999999", "-o", "DIR/x.png"}
             << QStringLiteral("fora do intervalo");
@@ -237,6 +362,8 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, says);
         args.replaceInStrings(QStringLiteral("DIR"), m_dir.path());
+        const QByteArray loop = QFile::encodeName(m_dir.filePath(QStringLiteral("laço")));
+        ::symlink(loop.constData(), loop.constData());
         const Run run = program(args);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
@@ -263,6 +390,9 @@ private slots:
             << QStringList{"render", "golden/1", "--scale", "9", "-o", "F"};
         QTest::newRow("scale not a whole number")
             << QStringList{"render", "golden/1", "--scale", "1.5", "-o", "F"};
+        QTest::newRow("-o twice") << QStringList{"render", "golden/1", "-o", "F", "-o", "F"};
+        QTest::newRow("--gate twice")
+            << QStringList{"render", "golden/1", "--gate", "1", "--gate", "2", "-o", "F"};
     }
     void usageFaults()
     {

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -42,6 +43,7 @@
 #include <functional>
 #include <numeric>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using lumedra::editor::Form4;
@@ -277,8 +279,10 @@ private slots:
     void open_data();
     void open();
     void openAsksFirst();
+    void printsToAFile();
     void openingShowsProgress_data();
     void openingShowsProgress();
+    void longParagraphIsAnnounced_data();
     void longParagraphIsAnnounced();
     void maybeSave_data();
     void maybeSave();
@@ -330,6 +334,8 @@ void TestEditor::unreadableNotes_data()
     QTest::newRow("not RTF") << QByteArray("não é RTF") << "O ficheiro não é um documento RTF";
     QTest::newRow("empty") << QByteArray("") << "O ficheiro está vazio";
     QTest::newRow("a folder") << QByteArray() << "É uma pasta, não um ficheiro";
+    // Read, it would keep the window waiting for ever for a writer.
+    QTest::newRow("a named pipe") << QByteArray() << "É um canal com nome (FIFO), não um ficheiro";
     if (geteuid() != 0) // the superuser reads whatever the permissions say
         QTest::newRow("no permission") << QByteArray("{\\rtf1 x}") << "Permissão negada";
 }
@@ -341,7 +347,9 @@ void TestEditor::unreadableNotes()
     QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("comentários 1.rtf"));
-    if (commentsFile.isNull()) {
+    if (QTest::currentDataTag() == QLatin1String("a named pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (commentsFile.isNull()) {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("comentários 1.rtf")));
     } else {
         QFile file(name);
@@ -851,8 +859,8 @@ void TestEditor::failedSaveKeepsTheFile()
     QCOMPARE(file.readAll(), before);
     QVERIFY(page.form->isModified());
     const QString message = QStringLiteral("Lumedra: Houve um erro ao guardar o ficheiro  ") +
-                            QDir::toNativeSeparators(name) + QLatin1Char('\n') +
-                            QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.');
+                            QDir::toNativeSeparators(name) +
+                            QStringLiteral("\nO ficheiro é grande demais.");
     QCOMPARE(page.dialogs->messages, (QStringList{message, message}));
 }
 
@@ -861,14 +869,21 @@ void TestEditor::open_data()
     QTest::addColumn<QByteArray>("file"); // written as "escolhido.rtf"; null: no file
     QTest::addColumn<bool>("chosen");
     QTest::addColumn<QString>("firstLine");
-    QTest::addColumn<bool>("failure");
+    QTest::addColumn<QString>("failure"); // the reason said; empty: none
 
     QTest::newRow("an RTF file") << QByteArray("{\\rtf1 Outro texto}") << true << "Outro texto"
-                                 << false;
-    QTest::newRow("a text file") << QByteArray("só texto") << true << "O número de ouro" << true;
-    QTest::newRow("an empty file") << QByteArray("") << true << "O número de ouro" << true;
-    QTest::newRow("a missing file") << QByteArray() << true << "O número de ouro" << true;
-    QTest::newRow("cancelled") << QByteArray() << false << "O número de ouro" << false;
+                                 << "";
+    QTest::newRow("a text file") << QByteArray("só texto") << true << "O número de ouro"
+                                 << "O ficheiro não é um documento RTF";
+    QTest::newRow("an empty file") << QByteArray("") << true << "O número de ouro"
+                                   << "O ficheiro está vazio";
+    QTest::newRow("a missing file") << QByteArray() << true << "O número de ouro"
+                                    << "O ficheiro não existe";
+    // Nothing writes to it: opened as a file, it would keep the window waiting for ever.
+    QTest::newRow("a named pipe") << QByteArray() << true << "O número de ouro"
+                                  << "É um canal com nome (FIFO), não um ficheiro";
+    QTest::newRow("cancelled") << QByteArray() << false << "O número de ouro"
+                               << "";
 }
 
 void TestEditor::open()
@@ -876,9 +891,11 @@ void TestEditor::open()
     QFETCH(QByteArray, file);
     QFETCH(bool, chosen);
     QFETCH(QString, firstLine);
-    QFETCH(bool, failure);
+    QFETCH(QString, failure);
     Page page(kSample);
     const QString name = page.path(QStringLiteral("escolhido.rtf"));
+    if (QTest::currentDataTag() == QLatin1String("a named pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     if (!file.isNull()) {
         QFile f(name);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -894,10 +911,11 @@ void TestEditor::open()
                  "Ficheiros .rtf (*.rtf);;Ficheiros de texto (*.txt);;Todos os ficheiros (*)"));
     QCOMPARE(page.texto->document()->firstBlock().text(), firstLine);
     QCOMPARE(page.dialogs->messages,
-             failure
-                 ? QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
-                               QDir::toNativeSeparators(name)}
-                 : QStringList{});
+             failure.isEmpty()
+                 ? QStringList{}
+                 : QStringList{QStringLiteral("Lumedra: Houve um erro na abertura do ficheiro  ") +
+                               QDir::toNativeSeparators(name) + QLatin1Char('\n') + failure +
+                               QLatin1Char('.')});
     QVERIFY(!page.form->isModified());
 }
 
@@ -913,6 +931,33 @@ void TestEditor::openAsksFirst()
     page.button(QStringLiteral("Abrir"))->click();
     QCOMPARE(page.dialogs->asked, (QStringList{"ask", "ask", "open"}));
     QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("nota ")));
+}
+
+void TestEditor::printsToAFile()
+{
+    // Printing the comments to a file is the checked save: when the disk fills up (here a
+    // file-size limit), the PDF printed before stays byte for byte, and the reason is said.
+    Page page(kSample);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(page.path(QStringLiteral("Comentários.pdf")));
+    QCOMPARE(lumedra::editor::printDocument(printer, *page.texto->document()), QString());
+    QFile pdf(printer.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray before = pdf.readAll();
+    pdf.close();
+    QVERIFY(before.startsWith("%PDF"));
+    QVERIFY(before.trimmed().endsWith("%%EOF"));
+
+    page.texto->insertPlainText(QStringLiteral("Mais uma nota. "));
+    QString reason;
+    {
+        const lumedra::testing::FileSizeLimit limit(64);
+        reason = lumedra::editor::printDocument(printer, *page.texto->document());
+    }
+    QCOMPARE(reason, QStringLiteral("o ficheiro é grande demais"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll(), before);
 }
 
 void TestEditor::openingShowsProgress_data()
@@ -978,29 +1023,66 @@ void TestEditor::openingShowsProgress()
     QVERIFY(page.dialogs->messages.isEmpty());
 }
 
+void TestEditor::longParagraphIsAnnounced_data()
+{
+    QTest::addColumn<QByteArray>("paragraph"); // RTF
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("asThePageLoads"); // as "comentários 1.rtf"; otherwise opened
+
+    QTest::newRow("500 000 characters")
+        << "{\\rtf1\\ansi " + QByteArray("ouro ").repeated(100'000) + "}" << true << false;
+    // Fewer characters than ever took a second, but Qt lays each run out on its own.
+    QTest::newRow("60 000 runs") << "{\\rtf1\\ansi " +
+                                        QByteArray("{\\b ouro} e ").repeated(30'000) + "}"
+                                 << true << false;
+    // Qt goes through all of a long word's runs for each line of it.
+    QTest::newRow("a word of 20 000 letters in 10 000 runs, as the page loads")
+        << "{\\rtf1\\ansi " + QByteArray("{\\b oo}oo").repeated(5'000) + "}" << true << true;
+    QTest::newRow("100 000 characters in 1 000 runs")
+        << "{\\rtf1\\ansi " +
+               QByteArray("{\\b ouro} " + QByteArray("ouro prata ").repeated(18)).repeated(500) +
+               "}"
+        << false << false;
+}
+
 void TestEditor::longParagraphIsAnnounced()
 {
-    // Qt lays out a paragraph in one piece of work: before a very long one the page says so,
-    // once its message is on the screen, and only then shows the text.
-    Page page(kSample);
-    page.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
-    const QString name = page.path(QStringLiteral("parágrafo.rtf"));
-    {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\\rtf1\\ansi " + QByteArray("ouro ").repeated(100'000) + "}");
+    // Qt lays out a paragraph in one piece of work, which keeps the window waiting for as long
+    // as it lasts: before one that takes long (many characters, many runs, a long word in many
+    // runs) the page says so, once its message is on the screen, and only then shows the text.
+    QFETCH(QByteArray, paragraph);
+    QFETCH(bool, announced);
+    QFETCH(bool, asThePageLoads);
+    Page page(kSample, asThePageLoads ? paragraph : QByteArray());
+    if (!asThePageLoads) {
+        page.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.form.get()));
     }
     const QString before = page.texto->toPlainText();
-    page.dialogs->openNames = {name};
-    page.button(QStringLiteral("Abrir"))->click();
+    if (asThePageLoads) {
+        page.form->show(); // read while the page was hidden: announced once it is shown
+    } else {
+        const QString name = page.path(QStringLiteral("parágrafo.rtf"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(paragraph);
+        file.close();
+        page.dialogs->openNames = {name};
+        page.button(QStringLiteral("Abrir"))->click();
+    }
+    if (!announced) {
+        QVERIFY(!page.form->findChild<QProgressDialog*>());
+        QCOMPARE(page.texto->document()->blockCount(), 1);
+        QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("ouro ouro")));
+        return;
+    }
+    QTRY_VERIFY(page.form->findChild<QProgressDialog*>());
     auto* progress = page.form->findChild<QProgressDialog*>();
-    QVERIFY(progress);
     QCOMPARE(progress->labelText(), QStringLiteral("A dispor o texto no ecrã…"));
     QCOMPARE(page.texto->toPlainText(), before); // not yet
     QTRY_VERIFY_WITH_TIMEOUT(page.form->content()->isEnabled(), 60000);
     QCOMPARE(page.texto->document()->blockCount(), 1);
-    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("ouro ouro")));
+    QVERIFY(page.texto->toPlainText().startsWith(QStringLiteral("o")));
     QTRY_VERIFY(!page.form->findChild<QProgressDialog*>());
 }
 

@@ -3,12 +3,14 @@
 //
 // The golden-number page in front of a class: the presenter's keys (on, back one gate, replay),
 // a step finished at once, the canvas drawn at a finer resolution, and the figure exported.
+#include "../common/file_size_limit.h"
 #include "golden_fixture.h"
 
 #include "../common/paint_counter.h"
 #include "drawing/full_screen_view.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QPointer>
 #include <QPrinter>
@@ -313,7 +315,8 @@ private slots:
     }
 
     // A printed page: the figure drawn at the printer's resolution, its picture and its title,
-    // here into a PDF file.
+    // here into a PDF file. The file goes through the checked save: when the disk fills up (here
+    // a file-size limit), the PDF printed before stays byte for byte, and the reason is said.
     void printsThePage()
     {
         auto page = atGate(17, 0);
@@ -322,14 +325,27 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("figura.pdf")));
         printer.setPageOrientation(QPageLayout::Landscape);
-        page->printFigureOn(printer);
+        QCOMPARE(page->printFigureOn(printer), QString());
         QFile pdf(printer.outputFileName());
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
+        pdf.close();
         QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         QVERIFY(bytes.contains("/Image")); // the figure
         QVERIFY(bytes.size() > 20000);
         QCOMPARE(page->figureTitle(), QStringLiteral("Construção 17"));
+
+        QString reason;
+        {
+            const lumedra::testing::FileSizeLimit limit(4096);
+            reason = page->printFigureOn(printer);
+        }
+        QCOMPARE(reason, QStringLiteral("o ficheiro é grande demais"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.readAll(), bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("figura.pdf")});
     }
 
     // An export draws the figure on view again at the chosen size, into a PNG file; a folder
